@@ -1,0 +1,124 @@
+#include <velmora/core/dispatch.hpp>
+
+#include <algorithm>
+#include <array>
+
+#include <velmora/core/numbers.hpp>
+
+#include "boundary/handlers.hpp"
+
+namespace velmora::core {
+namespace {
+
+using boundary::Args;
+using boundary::Handler;
+using boundary::Reply;
+
+struct Operation {
+  std::string_view name;
+  unsigned arity;
+  Handler handler;  // nullptr: the operation is known but not part of this build yet
+};
+
+// Sorted by name for binary search; read-only.
+constexpr std::array kOperations = {
+    Operation{"absence_deduction_piastres", 4, nullptr},
+    Operation{"average_ticket", 2, boundary::average_ticket},
+    Operation{"bill_discount", 3, boundary::bill_discount},
+    Operation{"business_date", 2, nullptr},
+    Operation{"cart_line_total", 1, boundary::cart_line_total},
+    Operation{"cart_line_unit", 1, boundary::cart_line_unit},
+    Operation{"cart_subtotal", 1, boundary::cart_subtotal},
+    Operation{"category_order", 2, boundary::category_order},
+    Operation{"check_receive_line", 3, nullptr},
+    Operation{"combo_choice_extra", 2, nullptr},
+    Operation{"combo_choice_for", 3, nullptr},
+    Operation{"combo_extras", 1, nullptr},
+    Operation{"combo_quote", 3, nullptr},
+    Operation{"convert", 3, nullptr},
+    Operation{"convert_with_density", 4, nullptr},
+    Operation{"day_bounds", 2, nullptr},
+    Operation{"delivery_cost", 5, nullptr},
+    Operation{"estimate_line_total", 4, nullptr},
+    Operation{"first_pay", 3, nullptr},
+    Operation{"food_cost_band", 2, nullptr},
+    Operation{"is_variance_flagged", 3, nullptr},
+    Operation{"late_deduction_piastres", 4, nullptr},
+    Operation{"line_cost", 2, nullptr},
+    Operation{"local_instant", 4, nullptr},
+    Operation{"local_parts", 2, nullptr},
+    Operation{"loyalty_card", 2, boundary::loyalty_card},
+    Operation{"loyalty_stamps", 2, boundary::loyalty_stamps},
+    Operation{"margin", 2, nullptr},
+    Operation{"option_charge", 3, nullptr},
+    Operation{"pay_period", 2, nullptr},
+    Operation{"phone_canonical", 1, boundary::phone_canonical},
+    Operation{"price_line", 2, nullptr},
+    Operation{"price_options", 2, nullptr},
+    Operation{"quantity_dec", 1, boundary::quantity_dec},
+    Operation{"quantity_milli", 1, boundary::quantity_milli},
+    Operation{"rates", 3, nullptr},
+    Operation{"recipe_base_qty", 5, nullptr},
+    Operation{"recipe_cost", 1, nullptr},
+    Operation{"replenish_suggest", 1, nullptr},
+    Operation{"scale_qty", 2, nullptr},
+    Operation{"select_late_tier", 2, nullptr},
+    Operation{"till_plan_lines", 6, boundary::till_plan_lines},
+    Operation{"transfer_step", 2, nullptr},
+    Operation{"unit_cost_from_total", 2, nullptr},
+    Operation{"unit_price", 2, nullptr},
+    Operation{"unit_spec", 1, nullptr},
+    Operation{"units_of", 1, nullptr},
+    Operation{"usable_qty", 2, nullptr},
+    Operation{"week_start", 1, nullptr},
+};
+static_assert(kOperations.size() == 49);
+
+const Operation* find_operation(std::string_view name) {
+  auto it = std::lower_bound(kOperations.begin(), kOperations.end(), name,
+                             [](const Operation& op, std::string_view n) { return op.name < n; });
+  return it != kOperations.end() && it->name == name ? &*it : nullptr;
+}
+
+}  // namespace
+
+Outcome call(std::string_view operation, std::string_view arguments_json) {
+  const Operation* op = find_operation(operation);
+  if (op == nullptr) return {OutcomeKind::failure, "unknown operation `" + std::string(operation) + "`"};
+  if (op->handler == nullptr) return {OutcomeKind::failure, kNotAvailable};
+  const auto arguments = parse_json(arguments_json);
+  if (!arguments || arguments->kind != Json::Kind::list)
+    return {OutcomeKind::failure, "arguments must be a JSON array"};
+  if (arguments->items.size() > op->arity) {
+    return {OutcomeKind::failure, "`" + std::string(operation) + "` takes " + number_text(op->arity) +
+                                      " arguments, got " + number_text(static_cast<double>(arguments->items.size()))};
+  }
+  Reply reply;
+  op->handler(Args(arguments->items), reply);
+  return std::move(reply.outcome);
+}
+
+std::string encode_outcome(const Outcome& outcome) {
+  std::string out;
+  out.reserve(outcome.text.size() + 1);
+  out += static_cast<char>(outcome.kind);
+  out += outcome.text;
+  return out;
+}
+
+std::string call_encoded(std::string_view operation, std::string_view arguments_json) {
+  return encode_outcome(call(operation, arguments_json));
+}
+
+std::vector<std::string_view> operation_names() {
+  std::vector<std::string_view> names;
+  for (const auto& op : kOperations) names.push_back(op.name);
+  return names;
+}
+
+bool operation_available(std::string_view operation) {
+  const Operation* op = find_operation(operation);
+  return op != nullptr && op->handler != nullptr;
+}
+
+}  // namespace velmora::core

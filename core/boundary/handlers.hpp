@@ -1,0 +1,67 @@
+#pragma once
+// One handler per operation: decode the positional arguments, call the typed function,
+// encode its result. Handlers of each area live in that area's file.
+#include <cstddef>
+#include <vector>
+
+#include <velmora/core/dispatch.hpp>
+#include <velmora/core/json.hpp>
+
+#include "boundary/decode.hpp"
+
+namespace velmora::core::boundary {
+
+class Args {
+ public:
+  explicit Args(const std::vector<Json>& items) : items_(items) {}
+  const Json& operator[](std::size_t i) const { return i < items_.size() ? items_[i] : null_; }
+
+ private:
+  const std::vector<Json>& items_;
+  Json null_;
+};
+
+// Where a handler leaves its outcome.
+struct Reply {
+  Decoder decoder;
+  Outcome outcome;
+
+  void value(JsonWriter& w) { outcome = {OutcomeKind::value, w.take()}; }
+  void refusal(JsonWriter& w) { outcome = {OutcomeKind::refusal, w.take()}; }
+  void null() { outcome = {OutcomeKind::null, {}}; }
+  void failure(std::string message) { outcome = {OutcomeKind::failure, std::move(message)}; }
+  void whole(std::int64_t v) {
+    JsonWriter w;
+    w.whole(v);
+    value(w);
+  }
+  void number(double v) {
+    JsonWriter w;
+    w.number(v);
+    value(w);
+  }
+  // True when decoding failed; the reply then carries the message.
+  bool decoding_failed() {
+    if (!decoder.failed()) return false;
+    failure(decoder.error());
+    return true;
+  }
+};
+
+using Handler = void (*)(const Args&, Reply&);
+
+// Value types, loyalty, till, phone and cart.
+void quantity_milli(const Args&, Reply&);
+void quantity_dec(const Args&, Reply&);
+void loyalty_card(const Args&, Reply&);
+void loyalty_stamps(const Args&, Reply&);
+void till_plan_lines(const Args&, Reply&);
+void phone_canonical(const Args&, Reply&);
+void cart_line_unit(const Args&, Reply&);
+void cart_line_total(const Args&, Reply&);
+void cart_subtotal(const Args&, Reply&);
+void bill_discount(const Args&, Reply&);
+void average_ticket(const Args&, Reply&);
+void category_order(const Args&, Reply&);
+
+}  // namespace velmora::core::boundary

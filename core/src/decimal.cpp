@@ -1,0 +1,243 @@
+#include <velmora/core/decimal.hpp>
+#include <velmora/core/numbers.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace velmora::core {
+namespace {
+
+using u128 = Decimal::u128;
+constexpr int kMaxDigits = 29;  // digits of kMaxMantissa
+
+// Turns a digit string (no leading zeros needed) into a magnitude; digits <= 29.
+u128 digits_value(std::string_view digits) {
+  u128 v = 0;
+  for (char c : digits) v = v * 10 + static_cast<unsigned>(c - '0');
+  return v;
+}
+
+// Rounds a digit string half away from zero by dropping its last `drop` digits.
+std::string round_digits(std::string_view digits, std::size_t drop) {
+  if (drop == 0) return std::string(digits);
+  if (drop > digits.size()) return "0";
+  std::string kept(digits.substr(0, digits.size() - drop));
+  if (digits[digits.size() - drop] >= '5') {
+    int i = static_cast<int>(kept.size()) - 1;
+    for (; i >= 0; --i) {
+      if (kept[static_cast<std::size_t>(i)] == '9') {
+        kept[static_cast<std::size_t>(i)] = '0';
+      } else {
+        ++kept[static_cast<std::size_t>(i)];
+        break;
+      }
+    }
+    if (i < 0) kept.insert(kept.begin(), '1');
+  }
+  return kept;
+}
+
+// Value digits x 10^exponent (digits without leading zeros) as a decimal, rounding away
+// fractional digits that do not fit; nullopt when the whole part does not fit.
+std::optional<Decimal> from_digits(bool negative, std::string_view digits, long exponent) {
+  if (digits.empty()) return Decimal();
+  const long length = static_cast<long>(digits.size());
+  if (exponent >= 0) {
+    if (length + exponent > kMaxDigits) return std::nullopt;
+    std::string all(digits);
+    all.append(static_cast<std::size_t>(exponent), '0');
+    return Decimal::make(negative, digits_value(all), 0);
+  }
+  const long scale = -exponent;
+  const long whole_digits = length - scale;  // may be <= 0
+  if (whole_digits > kMaxDigits) return std::nullopt;
+  long target = scale < Decimal::kMaxScale ? scale : Decimal::kMaxScale;
+  if (whole_digits > 0 && whole_digits + target > kMaxDigits) target = kMaxDigits - whole_digits;
+  for (; target >= 0; --target) {
+    std::string kept = round_digits(digits, static_cast<std::size_t>(scale - target));
+    if (kept.size() > static_cast<std::size_t>(kMaxDigits)) continue;
+    if (auto d = Decimal::make(negative, digits_value(kept), static_cast<int>(target))) return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Decimal Decimal::from_int(std::int64_t value) {
+  Decimal d;
+  d.negative_ = value < 0;
+  d.mantissa_ = value < 0 ? u128(0) - static_cast<u128>(static_cast<int128>(value)) : static_cast<u128>(value);
+  return d;
+}
+
+std::optional<Decimal> Decimal::make(bool negative, u128 mantissa, int scale) {
+  if (mantissa > kMaxMantissa || scale < 0 || scale > kMaxScale) return std::nullopt;
+  Decimal d;
+  d.negative_ = negative && mantissa != 0;
+  d.mantissa_ = mantissa;
+  d.scale_ = scale;
+  return d;
+}
+
+std::optional<Decimal> Decimal::from_double(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  if (value == 0) return Decimal();
+  const ShortestDigits d = shortest_digits(value);
+  return from_digits(d.negative, std::string_view(d.digits, static_cast<std::size_t>(d.count)),
+                     static_cast<long>(d.point) - d.count);
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  auto is_digit = [&](std::size_t at) { return at < n && text[at] >= '0' && text[at] <= '9'; };
+  // An underscore counts only between two digits.
+  auto separator = [&](std::size_t at) {
+    return at < n && text[at] == '_' && at > 0 && is_digit(at - 1) && is_digit(at + 1);
+  };
+
+  std::string digits;  // significant digits, leading zeros dropped
+  long fraction_digits = 0;
+  bool any_digit = false, seen_point = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      any_digit = true;
+      if (!(digits.empty() && c == '0')) digits += c;
+      if (seen_point) ++fraction_digits;
+    } else if (c == '.' && !seen_point) {
+      seen_point = true;
+    } else if (separator(i)) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return std::nullopt;
+
+  long exponent = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
+    if (!is_digit(i)) return std::nullopt;
+    for (; i < n; ++i) {
+      if (is_digit(i)) {
+        // Saturate: anything this large already over- or underflows the type.
+        if (exponent < 1000000) exponent = exponent * 10 + (text[i] - '0');
+      } else if (!separator(i)) {
+        break;
+      }
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+  if (i != n) return std::nullopt;
+  return from_digits(negative, digits, exponent - fraction_digits);
+}
+
+Decimal Decimal::rounded(int places) const {
+  if (places >= scale_) return *this;
+  u128 m = mantissa_;
+  int last = 0;
+  for (int s = scale_; s > places; --s) {
+    last = static_cast<int>(m % 10);
+    m /= 10;
+  }
+  if (last >= 5) ++m;  // cannot leave 96 bits: we removed at least one digit
+  Decimal d;
+  d.negative_ = negative_ && m != 0;
+  d.mantissa_ = m;
+  d.scale_ = places;
+  return d;
+}
+
+std::optional<std::int64_t> Decimal::to_whole() const {
+  const Decimal whole = rounded(0);
+  if (whole.mantissa_ > static_cast<u128>(INT64_MAX)) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(whole.mantissa_);
+  return whole.negative_ ? -magnitude : magnitude;
+}
+
+std::string Decimal::text() const {
+  char buffer[48];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  u128 m = mantissa_;
+  int produced = 0;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+    m /= 10;
+    ++produced;
+    if (produced == scale_) *--p = '.';
+  } while (m != 0 || produced < scale_);
+  if (*p == '.') *--p = '0';
+  if (negative()) *--p = '-';
+  return std::string(p, end);
+}
+
+double Decimal::to_double() const {
+  std::string t = text();
+  return std::strtod(t.c_str(), nullptr);
+}
+
+int Decimal::compare(const Decimal& other) const {
+  const bool a_neg = negative(), b_neg = other.negative();
+  if (a_neg != b_neg) return a_neg ? -1 : 1;
+  // Aligned to the same scale the magnitudes may need 190 bits, so compare digit texts.
+  const int scale = scale_ > other.scale_ ? scale_ : other.scale_;
+  auto digits_at = [scale](const Decimal& d) {
+    std::string s;
+    u128 m = d.mantissa_;
+    do {
+      s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+      m /= 10;
+    } while (m != 0);
+    s.append(static_cast<std::size_t>(scale - d.scale_), '0');
+    std::size_t first = s.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : s.substr(first);
+  };
+  const std::string a = digits_at(*this), b = digits_at(other);
+  int c = a.size() != b.size() ? (a.size() < b.size() ? -1 : 1) : (a < b ? -1 : (a > b ? 1 : 0));
+  return a_neg ? -c : c;
+}
+
+std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b) {
+  // 96 x 96 bits fits in 192: three 64-bit limbs, built from 32-bit halves.
+  const u128 x = a.mantissa(), y = b.mantissa();
+  const std::uint64_t xl = static_cast<std::uint64_t>(x), xh = static_cast<std::uint64_t>(x >> 64);
+  const std::uint64_t yl = static_cast<std::uint64_t>(y), yh = static_cast<std::uint64_t>(y >> 64);
+  std::uint64_t limb[4] = {};
+  auto add_at = [&limb](int at, u128 v) {
+    for (int i = at; i < 4 && v != 0; ++i) {
+      u128 t = static_cast<u128>(limb[i]) + static_cast<std::uint64_t>(v);
+      limb[i] = static_cast<std::uint64_t>(t);
+      v = (v >> 64) + (t >> 64);
+    }
+  };
+  add_at(0, static_cast<u128>(xl) * yl);
+  add_at(1, static_cast<u128>(xl) * yh);
+  add_at(1, static_cast<u128>(xh) * yl);
+  add_at(2, static_cast<u128>(xh) * yh);
+
+  int last = 0;
+  for (int s = a.scale() + b.scale(); s > 0; --s) {
+    u128 remainder = 0;
+    for (int i = 3; i >= 0; --i) {
+      u128 cur = (remainder << 64) | limb[i];
+      limb[i] = static_cast<std::uint64_t>(cur / 10);
+      remainder = cur % 10;
+    }
+    last = static_cast<int>(remainder);
+  }
+  if (limb[3] != 0 || limb[2] != 0 || limb[1] != 0) return std::nullopt;
+  u128 m = limb[0];
+  if (last >= 5) ++m;
+  if (m > static_cast<u128>(INT64_MAX)) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(m);
+  return (a.negative() != b.negative()) ? -magnitude : magnitude;
+}
+
+}  // namespace velmora::core

@@ -1,0 +1,350 @@
+#include <velmora/core/numbers.hpp>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#if !defined(__wasm__)
+#include <charconv>
+#endif
+
+namespace velmora::core {
+namespace {
+
+// Unsigned big integer just wide enough for any double scaled by a power of ten
+// (about 1130 bits at the extremes of the exponent range).
+struct Big {
+  static constexpr int kWords = 40;
+  std::uint32_t w[kWords];
+  int n = 0;  // words in use; no leading zero words
+
+  explicit Big(std::uint64_t v = 0) {
+    n = 0;
+    while (v != 0) {
+      w[n++] = static_cast<std::uint32_t>(v);
+      v >>= 32;
+    }
+  }
+  void mul_small(std::uint32_t m) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+      std::uint64_t t = static_cast<std::uint64_t>(w[i]) * m + carry;
+      w[i] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    if (carry != 0 && n < kWords) w[n++] = static_cast<std::uint32_t>(carry);
+  }
+  void mul_pow10(int k) {
+    for (; k >= 9; k -= 9) mul_small(1000000000u);
+    static constexpr std::uint32_t kSmall[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (k > 0) mul_small(kSmall[k]);
+  }
+  void shl(int bits) {
+    if (n == 0 || bits == 0) return;
+    int words = bits / 32, rest = bits % 32;
+    int top = n + words + 1;
+    if (top > kWords) top = kWords;
+    std::uint32_t out[kWords] = {};
+    for (int i = 0; i < n; ++i) {
+      int j = i + words;
+      if (j < kWords) out[j] |= w[i] << rest;
+      if (rest != 0 && j + 1 < kWords) out[j + 1] |= w[i] >> (32 - rest);
+    }
+    n = top;
+    std::memcpy(w, out, sizeof(std::uint32_t) * static_cast<unsigned>(n));
+    trim();
+  }
+  void trim() {
+    while (n > 0 && w[n - 1] == 0) --n;
+  }
+  static Big sum(const Big& a, const Big& b) {
+    Big r;
+    int m = a.n > b.n ? a.n : b.n;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < m; ++i) {
+      std::uint64_t t = carry;
+      if (i < a.n) t += a.w[i];
+      if (i < b.n) t += b.w[i];
+      r.w[i] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    r.n = m;
+    if (carry != 0 && m < kWords) r.w[r.n++] = static_cast<std::uint32_t>(carry);
+    return r;
+  }
+  void sub(const Big& b) {  // requires *this >= b
+    std::int64_t borrow = 0;
+    for (int i = 0; i < n; ++i) {
+      std::int64_t t = static_cast<std::int64_t>(w[i]) - borrow - (i < b.n ? static_cast<std::int64_t>(b.w[i]) : 0);
+      borrow = t < 0 ? 1 : 0;
+      w[i] = static_cast<std::uint32_t>(t + (borrow << 32));
+    }
+    trim();
+  }
+  static int cmp(const Big& a, const Big& b) {
+    if (a.n != b.n) return a.n < b.n ? -1 : 1;
+    for (int i = a.n - 1; i >= 0; --i)
+      if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+    return 0;
+  }
+};
+
+}  // namespace
+
+// Free-format shortest output (Steele & White, Burger & Dybvig) on exact big integers.
+ShortestDigits shortest_digits(double value) {
+  ShortestDigits out{};
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  out.negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  std::uint64_t f;
+  int e;
+  if (biased == 0) {
+    f = fraction;
+    e = -1074;
+  } else {
+    f = fraction | (std::uint64_t{1} << 52);
+    e = biased - 1075;
+  }
+  const bool even = (f & 1) == 0;
+  const bool lower_closer = fraction == 0 && biased > 1;
+
+  Big r, s, m_plus, m_minus;
+  if (e >= 0) {
+    r = Big(f);
+    m_plus = Big(1);
+    m_minus = Big(1);
+    m_minus.shl(e);
+    if (!lower_closer) {
+      r.shl(e + 1);
+      s = Big(2);
+      m_plus.shl(e);
+    } else {
+      r.shl(e + 2);
+      s = Big(4);
+      m_plus.shl(e + 1);
+    }
+  } else {
+    r = Big(f);
+    s = Big(1);
+    m_minus = Big(1);
+    if (biased == 0 || !lower_closer) {
+      r.shl(1);
+      s.shl(1 - e);
+      m_plus = Big(1);
+    } else {
+      r.shl(2);
+      s.shl(2 - e);
+      m_plus = Big(2);
+    }
+  }
+
+  const int bit_length = 64 - std::countl_zero(f);
+  int k = static_cast<int>(std::ceil((e + bit_length - 1) * 0.30102999566398114 - 1e-10));
+  if (k >= 0) {
+    s.mul_pow10(k);
+  } else {
+    r.mul_pow10(-k);
+    m_plus.mul_pow10(-k);
+    m_minus.mul_pow10(-k);
+  }
+  auto high_fits = [&](const Big& scale) {
+    int c = Big::cmp(Big::sum(r, m_plus), scale);
+    return even ? c < 0 : c <= 0;
+  };
+  while (!high_fits(s)) {
+    s.mul_small(10);
+    ++k;
+  }
+  for (;;) {
+    Big smaller = Big::sum(r, m_plus);
+    smaller.mul_small(10);
+    int c = Big::cmp(smaller, s);
+    if (!(even ? c < 0 : c <= 0)) break;
+    r.mul_small(10);
+    m_plus.mul_small(10);
+    m_minus.mul_small(10);
+    --k;
+  }
+  out.point = k;
+
+  for (;;) {
+    r.mul_small(10);
+    m_plus.mul_small(10);
+    m_minus.mul_small(10);
+    int digit = 0;
+    while (Big::cmp(r, s) >= 0) {
+      r.sub(s);
+      ++digit;
+    }
+    int c1 = Big::cmp(r, m_minus);
+    int c2 = Big::cmp(Big::sum(r, m_plus), s);
+    bool low = even ? c1 <= 0 : c1 < 0;
+    bool high = even ? c2 >= 0 : c2 > 0;
+    if (!low && !high && out.count < 17) {
+      out.digits[out.count++] = static_cast<char>('0' + digit);
+      continue;
+    }
+    if (low && high) {
+      Big twice = r;
+      twice.mul_small(2);
+      if (Big::cmp(twice, s) >= 0) ++digit;
+    } else if (high) {
+      ++digit;
+    }
+    out.digits[out.count++] = static_cast<char>('0' + digit);
+    break;
+  }
+  return out;
+}
+
+void append_number(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value > 0 ? "Infinity" : "-Infinity";
+    return;
+  }
+  if (value == 0) {
+    out += std::signbit(value) ? "-0" : "0";
+    return;
+  }
+  if (std::fabs(value) <= static_cast<double>(kMaxSafeWhole) && value == std::trunc(value)) {
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    std::uint64_t magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    do {
+      *--p = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--p = '-';
+    out.append(p, end);
+    return;
+  }
+  const ShortestDigits d = shortest_digits(value);
+  if (d.negative) out += '-';
+  const int n = d.count, k = d.point;
+  if (n <= k && k <= 21) {
+    out.append(d.digits, static_cast<std::size_t>(n));
+    out.append(static_cast<std::size_t>(k - n), '0');
+  } else if (0 < k && k <= 21) {
+    out.append(d.digits, static_cast<std::size_t>(k));
+    out += '.';
+    out.append(d.digits + k, static_cast<std::size_t>(n - k));
+  } else if (-6 < k && k <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-k), '0');
+    out.append(d.digits, static_cast<std::size_t>(n));
+  } else {
+    out += d.digits[0];
+    if (n > 1) {
+      out += '.';
+      out.append(d.digits + 1, static_cast<std::size_t>(n - 1));
+    }
+    int exponent = k - 1;
+    out += 'e';
+    out += exponent < 0 ? '-' : '+';
+    if (exponent < 0) exponent = -exponent;
+    char buffer[8];
+    int len = 0;
+    do {
+      buffer[len++] = static_cast<char>('0' + exponent % 10);
+      exponent /= 10;
+    } while (exponent != 0);
+    while (len > 0) out += buffer[--len];
+  }
+}
+
+std::string number_text(double value) {
+  std::string out;
+  append_number(out, value);
+  return out;
+}
+
+std::optional<double> read_number(std::string_view text) {
+  if (text == "NaN") return std::nan("");
+  if (text == "Infinity") return HUGE_VAL;
+  if (text == "-Infinity") return -HUGE_VAL;
+  // JSON grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+  std::size_t i = 0, n = text.size();
+  auto digit = [&](std::size_t at) { return at < n && text[at] >= '0' && text[at] <= '9'; };
+  if (i < n && text[i] == '-') ++i;
+  if (!digit(i)) return std::nullopt;
+  if (text[i] == '0') {
+    ++i;
+  } else {
+    while (digit(i)) ++i;
+  }
+  if (i < n && text[i] == '.') {
+    ++i;
+    if (!digit(i)) return std::nullopt;
+    while (digit(i)) ++i;
+  }
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digit(i)) return std::nullopt;
+    while (digit(i)) ++i;
+  }
+  if (i != n) return std::nullopt;
+#if defined(__wasm__)
+  // This libc++ has no floating-point from_chars; wasi-libc's strtod rounds correctly.
+  char small[64];
+  std::string large;
+  const char* z;
+  if (n < sizeof small) {
+    std::memcpy(small, text.data(), n);
+    small[n] = 0;
+    z = small;
+  } else {
+    large.assign(text);
+    z = large.c_str();
+  }
+  return std::strtod(z, nullptr);
+#else
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + n, value);
+  if (error == std::errc::result_out_of_range) {
+    // from_chars leaves the value untouched on overflow and underflow; strtod gives the
+    // rounded value (an infinity or a zero) as JavaScript does.
+    std::string copy(text);
+    return std::strtod(copy.c_str(), nullptr);
+  }
+  if (error != std::errc() || end != text.data() + n) return std::nullopt;
+  return value;
+#endif
+}
+
+std::optional<std::int64_t> as_safe_whole(double value) {
+  if (!(std::fabs(value) <= static_cast<double>(kMaxSafeWhole))) return std::nullopt;
+  if (value != std::trunc(value)) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
+std::optional<std::int32_t> as_whole32(double value) {
+  if (!(value >= -2147483648.0 && value <= 2147483647.0)) return std::nullopt;
+  if (value != std::trunc(value)) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+int compare_ratios(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+  const int128 left = static_cast<int128>(a) * d;
+  const int128 right = static_cast<int128>(c) * b;
+  return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+std::int64_t average_half_up(std::int64_t total, std::int64_t count) {
+  // floor((2 * total + count) / (2 * count)), exact in 128 bits.
+  const int128 num = static_cast<int128>(total) * 2 + count;
+  const int128 den = static_cast<int128>(count) * 2;
+  int128 q = num / den;
+  if ((num % den != 0) && (num < 0)) --q;
+  return static_cast<std::int64_t>(q);
+}
+
+}  // namespace velmora::core
