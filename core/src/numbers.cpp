@@ -190,7 +190,8 @@ ShortestDigits shortest_digits(double value) {
     if (low && high) {
       Big twice = r;
       twice.mul_small(2);
-      if (Big::cmp(twice, s) >= 0) ++digit;
+      const int c = Big::cmp(twice, s);
+      if (c > 0 || (c == 0 && digit % 2 == 1)) ++digit;  // a tie goes to the even digit
     } else if (high) {
       ++digit;
     }

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include <velmora/core/numbers.hpp>
+
+namespace velmora::core {
+namespace {
+
+// libstdc++'s shortest to_chars is the reference for the digits (its formatting differs
+// from JavaScript's, so only digits and exponent are compared).
+std::string reference_digits(double v, int& point) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific);
+  std::string text(buffer, end);
+  const auto e = text.find('e');
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') digits += text[i];
+  point = std::stoi(text.substr(e + 1)) + 1;
+  return digits;
+}
+
+TEST(ShortestDigits, MatchesTheReferenceOnRandomAndEdgeDoubles) {
+  std::mt19937_64 random(20261215);
+  std::vector<double> values = {5e-324, 2.2250738585072014e-308, 2.225073858507201e-308, 1.7976931348623157e308,
+                                0.1, 0.2, 0.30000000000000004, 1.2345, 1e21, 1e-7, 123456789012345680.0,
+                                9007199254740993.0, 4.35, 2.5, 1.0 / 3.0, 5e-310};
+  for (int i = 0; i < 60000; ++i) {
+    std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && v != 0) values.push_back(v);
+    values.push_back(static_cast<double>(random() % 100000000) / 1000.0 + 0.001);
+  }
+  for (double v : values) {
+    if (v == 0) continue;
+    int point = 0;
+    const std::string expected = reference_digits(v, point);
+    const ShortestDigits got = shortest_digits(v);
+    ASSERT_EQ(std::string(got.digits, static_cast<std::size_t>(got.count)), expected) << v;
+    ASSERT_EQ(got.point, point) << v;
+    ASSERT_EQ(got.negative, v < 0);
+  }
+}
+
+TEST(NumberText, PrintsAsJavaScriptDoes) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},
+      {-0.0, "-0"},
+      {1235, "1235"},
+      {-2.5, "-2.5"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {0.000001, "0.000001"},
+      {0.0000001, "1e-7"},
+      {1.5e-7, "1.5e-7"},
+      {1e21, "1e+21"},
+      {1e20, "100000000000000000000"},
+      {123456789012345680000.0, "123456789012345680000"},
+      {9007199254740993.0, "9007199254740992"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+      {std::numeric_limits<double>::infinity(), "Infinity"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(number_text(value), text);
+}
+
+TEST(ReadNumber, FollowsTheJsonGrammarPlusNonFiniteTokens) {
+  EXPECT_EQ(read_number("1.2345"), 1.2345);
+  EXPECT_EQ(read_number("-0"), 0.0);
+  EXPECT_TRUE(std::signbit(*read_number("-0")));
+  EXPECT_EQ(read_number("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read_number("1e-400"), 0.0);
+  EXPECT_TRUE(std::isnan(*read_number("NaN")));
+  EXPECT_EQ(read_number("-Infinity"), -std::numeric_limits<double>::infinity());
+  for (const char* bad : {"", "-", "01", "1.", ".5", "+1", "1e", "1e+", "0x10", "1 ", "nan", "-NaN", "Inf"})
+    EXPECT_FALSE(read_number(bad).has_value()) << bad;
+}
+
+TEST(WholeNumbers, AcceptOnlyTheSafeRange) {
+  EXPECT_EQ(as_safe_whole(9007199254740991.0), 9007199254740991);
+  EXPECT_EQ(as_safe_whole(-9007199254740991.0), -9007199254740991);
+  EXPECT_FALSE(as_safe_whole(9007199254740992.0));
+  EXPECT_FALSE(as_safe_whole(1.5));
+  EXPECT_FALSE(as_safe_whole(std::nan("")));
+  EXPECT_EQ(as_whole32(2147483647.0), 2147483647);
+  EXPECT_FALSE(as_whole32(2147483648.0));
+  EXPECT_EQ(as_whole32(-2147483648.0), -2147483647 - 1);
+}
+
+TEST(Ratios, CompareExactlyWhereDivisionWouldRound) {
+  // 1/3 against 333333333333333/999999999999999 is equal; as doubles the quotients differ.
+  EXPECT_EQ(compare_ratios(1, 3, 333333333333333, 999999999999999), 0);
+  EXPECT_EQ(compare_ratios(9007199254740991, 9007199254740990, 1, 1), 1);
+  EXPECT_EQ(compare_ratios(-1, 2, 0, 1), -1);
+}
+
+TEST(AverageHalfUp, RoundsHalvesTowardsPositiveInfinity) {
+  EXPECT_EQ(average_half_up(1001, 2), 501);
+  EXPECT_EQ(average_half_up(-5, 2), -2);
+  EXPECT_EQ(average_half_up(-7, 2), -3);
+  EXPECT_EQ(average_half_up(10, 3), 3);
+  EXPECT_EQ(average_half_up(-10, 3), -3);
+  EXPECT_EQ(average_half_up(9007199254740991, 1), 9007199254740991);
+}
+
+}  // namespace
+}  // namespace velmora::core
