@@ -1,0 +1,136 @@
+#include "admin/orgs.h"
+
+#include "common/crypto.h"
+
+namespace velmora::admin {
+
+namespace {
+
+// Column order shared by every read of an organisation.
+#define ORG_COLUMNS                                                                                          \
+  "id, name, slug, logo_url, currency_code, tax_rate, tax_inclusive, service_charge_rate, "                 \
+  "service_charge_taxable, require_table_for_orders, receipt_footer, timezone, is_active, custom_branding, " \
+  "signup_source, social_links, background_color, created_at"
+
+json org_json(const store::Row& r) {
+  auto links = json::parse(r.opt_text(15).value_or("{}"), nullptr, false);
+  return {{"id", r.text(0)},
+          {"name", r.text(1)},
+          {"slug", r.text(2)},
+          {"logo_url", r.opt_text(3) ? json(*r.opt_text(3)) : json(nullptr)},
+          {"currency_code", r.text(4)},
+          {"tax_rate", r.real(5)},
+          {"tax_inclusive", r.flag(6)},
+          {"service_charge_rate", r.real(7)},
+          {"service_charge_taxable", r.flag(8)},
+          {"require_table_for_orders", r.flag(9)},
+          {"receipt_footer", r.opt_text(10) ? json(*r.opt_text(10)) : json(nullptr)},
+          {"timezone", r.text(11)},
+          {"is_active", r.flag(12)},
+          {"custom_branding", r.flag(13)},
+          {"signup_source", r.text(14)},
+          {"social_links", links.is_object() ? links : json::object()},
+          {"background_color", r.opt_text(16) ? json(*r.opt_text(16)) : json(nullptr)},
+          {"created_at", r.text(17)}};
+}
+
+void list_orgs(Call& call) {
+  const auto& who = call.who();
+  auto source = call.query("signup_source");
+  // "velmora" and "self" are the two sources; an unknown filter matches nothing rather than everything.
+  json out = json::array();
+  call.svc.db.read([&](store::Tx& tx) {
+    std::vector<store::Row> rows;
+    if (who.platform())
+      rows = tx.query("SELECT " ORG_COLUMNS " FROM orgs WHERE (? IS NULL OR signup_source = ?) ORDER BY name, id",
+                      {store::nullable(source), store::nullable(source)});
+    else
+      rows = tx.query("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ? AND (? IS NULL OR signup_source = ?)",
+                      {*who.org_id, store::nullable(source), store::nullable(source)});
+    for (const auto& r : rows) out.push_back(org_json(r));
+  });
+  call.reply(out);
+}
+
+void get_org(Call& call) {
+  std::string id = call.organisation(call.param("orgId"));
+  std::optional<json> org;
+  call.svc.db.read([&](store::Tx& tx) {
+    if (auto r = tx.one("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ?", {id})) org = org_json(*r);
+  });
+  if (!org) throw ApiError(404, "ORG_NOT_FOUND", "Not found: no such organisation", "المنشأة غير موجودة");
+  call.reply(*org);
+}
+
+void public_brand(Call& call) {
+  auto org_id = call.query("org_id");
+  auto slug = call.query("slug");
+  if ((!org_id || org_id->empty()) && (!slug || slug->empty()))
+    throw errors::bad_request("give org_id or slug", {{"field", "org_id"}});
+  std::optional<json> brand;
+  call.svc.db.read([&](store::Tx& tx) {
+    std::optional<store::Row> r;
+    if (org_id && !org_id->empty())
+      r = tx.one("SELECT id, name, logo_url, background_color, custom_branding FROM orgs WHERE id = ?", {*org_id});
+    else
+      r = tx.one("SELECT id, name, logo_url, background_color, custom_branding FROM orgs WHERE slug = ?",
+                 {*slug});
+    if (r)
+      brand = json{{"org_id", r->text(0)},
+                   {"name", r->text(1)},
+                   {"logo_url", r->opt_text(2) ? json(*r->opt_text(2)) : json(nullptr)},
+                   {"background_color", r->opt_text(3) ? json(*r->opt_text(3)) : json(nullptr)},
+                   {"custom_branding", r->flag(4)}};
+  });
+  if (!brand) throw ApiError(404, "ORG_NOT_FOUND", "Not found: no such organisation", "المنشأة غير موجودة");
+  call.res.set_header("Cache-Control", "public, max-age=300");
+  call.reply(*brand);
+}
+
+}  // namespace
+
+std::vector<store::Migration> org_migrations() {
+  return {{"0001-orgs",
+           {"CREATE TABLE orgs ("
+            " id TEXT PRIMARY KEY,"
+            " name TEXT NOT NULL,"
+            " slug TEXT NOT NULL UNIQUE,"
+            " logo_url TEXT,"
+            " currency_code TEXT NOT NULL DEFAULT 'EGP',"
+            " tax_rate REAL NOT NULL DEFAULT 0,"
+            " tax_inclusive INTEGER NOT NULL DEFAULT 1,"
+            " service_charge_rate REAL NOT NULL DEFAULT 0,"
+            " service_charge_taxable INTEGER NOT NULL DEFAULT 1,"
+            " require_table_for_orders INTEGER NOT NULL DEFAULT 0,"
+            " receipt_footer TEXT,"
+            " timezone TEXT NOT NULL DEFAULT 'Africa/Cairo',"
+            " is_active INTEGER NOT NULL DEFAULT 1,"
+            " custom_branding INTEGER NOT NULL DEFAULT 0,"
+            " signup_source TEXT NOT NULL DEFAULT 'velmora',"
+            " social_links TEXT NOT NULL DEFAULT '{}',"
+            " background_color TEXT,"
+            " created_at TEXT NOT NULL)"}}};
+}
+
+std::string create_org(store::Tx& tx, const NewOrg& o, const std::string& now) {
+  std::string id = crypto::uuid();
+  tx.exec(
+      "INSERT INTO orgs (id, name, slug, currency_code, tax_rate, tax_inclusive, timezone, signup_source, "
+      "background_color, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {id, o.name, o.slug, o.currency_code, o.tax_rate, std::int64_t{o.tax_inclusive}, o.timezone, o.signup_source,
+       store::nullable(o.background_color), now});
+  return id;
+}
+
+void install_orgs(Api& api, Services& svc) {
+  svc.directory.org_exists = [&svc](const std::string& id) {
+    bool found = false;
+    svc.db.read([&](store::Tx& tx) { found = tx.one("SELECT 1 FROM orgs WHERE id = ?", {id}).has_value(); });
+    return found;
+  };
+  api.on("GET /orgs", {.handle = list_orgs});
+  api.on("GET /orgs/{orgId}", {.handle = get_org});
+  api.on("GET /public/orgs/brand", {.sign_in = false, .handle = public_brand});
+}
+
+}  // namespace velmora::admin

@@ -1,0 +1,30 @@
+#include "areas.h"
+
+#include "admin/branches.h"
+#include "admin/orgs.h"
+#include "frame/accounts.h"
+#include "frame/auth.h"
+#include "frame/authz.h"
+#include "frame/realtime.h"
+#include "frame/timezones.h"
+
+namespace velmora::areas {
+
+std::vector<store::Migration> migrations() {
+  std::vector<store::Migration> all;
+  for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations()})
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+void install(Api& api, Services& svc) {
+  admin::install_orgs(api, svc);
+  admin::install_branches(api, svc);
+  frame::install_accounts(svc);
+  frame::install_auth(api);
+  frame::install_authz(api);
+  frame::install_realtime(api);
+  frame::install_timezones(api);
+}
+
+}  // namespace velmora::areas

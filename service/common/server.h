@@ -1,0 +1,38 @@
+#pragma once
+#include <httplib.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "common/api.h"
+#include "common/static_site.h"
+
+namespace velmora {
+
+class Server {
+ public:
+  Server(Services& svc, const Api& api);
+  // Binds the listening socket; returns the port (useful with port 0).
+  int bind();
+  void run();  // blocks until stop()
+  void stop();
+
+ private:
+  void handle(const httplib::Request& req, httplib::Response& res);
+  void handle_api(const httplib::Request& req, httplib::Response& res, const std::string& path);
+  bool handle_test_switch(const httplib::Request& req, httplib::Response& res);
+  bool apply_cors(const httplib::Request& req, httplib::Response& res);
+  void log(const httplib::Request& req, int status, double ms, const std::string& user);
+
+  Services& svc_;
+  const Api& api_;
+  RateLimiter limiter_;
+  std::optional<StaticSite> site_;
+  std::vector<std::string> origins_;
+  httplib::Server http_;
+  std::mutex log_mu_;
+  int port_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+// Serves the built site: brotli twins when the browser takes them, the entry
+// page for any route that is not a file, long caching for hashed assets.
+#include <httplib.h>
+
+#include <filesystem>
+#include <string>
+
+namespace velmora {
+
+class StaticSite {
+ public:
+  explicit StaticSite(std::filesystem::path root);
+  // False when the request is not for the site (wrong method, missing asset).
+  bool serve(const httplib::Request& req, httplib::Response& res) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#include "frame/accounts.h"
+
+#include <algorithm>
+
+#include "common/crypto.h"
+
+namespace velmora::frame {
+
+std::vector<store::Migration> account_migrations() {
+  return {{"0003-users",
+           {"CREATE TABLE users ("
+            " id TEXT PRIMARY KEY,"
+            // Platform operators belong to no organisation; everyone else to exactly one.
+            " org_id TEXT REFERENCES orgs(id) ON DELETE CASCADE,"
+            " branch_id TEXT REFERENCES branches(id) ON DELETE SET NULL,"
+            " name TEXT NOT NULL,"
+            " email TEXT NOT NULL COLLATE NOCASE UNIQUE,"
+            " role TEXT NOT NULL CHECK (role IN ('super_admin', 'org_admin', 'branch_manager', 'teller', 'waiter', "
+            "'kitchen')),"
+            " password_hash TEXT NOT NULL,"
+            " is_active INTEGER NOT NULL DEFAULT 1,"
+            " authz_epoch INTEGER NOT NULL DEFAULT 1,"
+            " created_at TEXT NOT NULL,"
+            " CHECK ((role = 'super_admin') = (org_id IS NULL)))",
+            "CREATE TABLE user_branches ("
+            " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+            " branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,"
+            " org_id TEXT NOT NULL REFERENCES orgs(id) ON DELETE CASCADE,"
+            " PRIMARY KEY (user_id, branch_id))"}}};
+}
+
+std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now) {
+  std::string id = crypto::uuid();
+  std::string email = u.email;
+  std::transform(email.begin(), email.end(), email.begin(), [](unsigned char c) { return std::tolower(c); });
+  tx.exec(
+      "INSERT INTO users (id, org_id, branch_id, name, email, role, password_hash, created_at) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+      {id, store::nullable(u.org_id), store::nullable(u.branch_id), u.name, email, u.role,
+       crypto::hash_password(u.password), now});
+  if (u.branch_id && u.org_id)
+    tx.exec("INSERT INTO user_branches (user_id, branch_id, org_id) VALUES (?, ?, ?)", {id, *u.branch_id, *u.org_id});
+  return id;
+}
+
+bool any_user(store::Tx& tx) { return tx.one("SELECT 1 FROM users LIMIT 1").has_value(); }
+
+json user_json(const Caller& c) {
+  return {{"id", c.user_id},
+          {"name", c.name},
+          {"email", c.email},
+          {"role", c.role},
+          {"org_id", c.org_id ? json(*c.org_id) : json(nullptr)},
+          {"branch_id", c.branch_id ? json(*c.branch_id) : json(nullptr)}};
+}
+
+std::optional<LoginRecord> find_login(store::Tx& tx, const std::string& email) {
+  auto r = tx.one(
+      "SELECT u.id, u.password_hash, u.is_active, COALESCE(o.is_active, 1) FROM users u "
+      "LEFT JOIN orgs o ON o.id = u.org_id WHERE u.email = ?",
+      {email});
+  if (!r) return std::nullopt;
+  return LoginRecord{r->text(0), r->text(1), r->flag(2), r->flag(3)};
+}
+
+std::optional<Caller> load_caller(store::Tx& tx, const std::string& user_id) {
+  auto r = tx.one(
+      "SELECT u.id, u.role, u.name, u.email, u.org_id, u.branch_id, u.authz_epoch FROM users u "
+      "LEFT JOIN orgs o ON o.id = u.org_id WHERE u.id = ? AND u.is_active = 1 AND COALESCE(o.is_active, 1) = 1",
+      {user_id});
+  if (!r) return std::nullopt;
+  Caller c{r->text(0), r->text(1), r->text(2), r->text(3), r->opt_text(4), r->opt_text(5), {}, r->integer(6)};
+  if (c.branch_bound()) {
+    for (const auto& b : tx.query("SELECT branch_id FROM user_branches WHERE user_id = ?", {c.user_id}))
+      c.branches.insert(b.text(0));
+    if (c.branch_id) c.branches.insert(*c.branch_id);
+  }
+  return c;
+}
+
+void install_accounts(Services& svc) {
+  svc.directory.caller = [&svc](const std::string& id) {
+    std::optional<Caller> c;
+    svc.db.read([&](store::Tx& tx) { c = load_caller(tx, id); });
+    return c;
+  };
+}
+
+}  // namespace velmora::frame

@@ -1,0 +1,37 @@
+#pragma once
+// User accounts: who may sign in, with which role, in which organisation and branches.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/api.h"
+
+namespace velmora::frame {
+
+struct NewUser {
+  std::string name;
+  std::string email;
+  std::string role;
+  std::optional<std::string> org_id;
+  std::optional<std::string> branch_id;
+  std::string password;
+};
+
+std::vector<store::Migration> account_migrations();
+void install_accounts(Services& svc);
+
+// Hashes the password; the caller runs this inside its write transaction.
+std::string create_user(store::Tx& tx, const NewUser& user, const std::string& now_iso);
+bool any_user(store::Tx& tx);
+json user_json(const Caller& c);
+
+struct LoginRecord {
+  std::string user_id;
+  std::string password_hash;
+  bool active = false;
+  bool org_active = true;
+};
+std::optional<LoginRecord> find_login(store::Tx& tx, const std::string& email);
+std::optional<Caller> load_caller(store::Tx& tx, const std::string& user_id);
+
+}  // namespace velmora::frame

@@ -1,0 +1,59 @@
+#include "frame/auth.h"
+
+#include <algorithm>
+
+#include "common/crypto.h"
+#include "frame/accounts.h"
+
+namespace velmora::frame {
+
+namespace {
+
+ApiError bad_credentials() {
+  return ApiError(401, "INVALID_CREDENTIALS", "Unauthorized: invalid email or password",
+                  "البريد الإلكتروني أو كلمة المرور غير صحيحة");
+}
+
+void login(Call& call) {
+  if (int wait = call.svc.login_limiter.take(call.req.remote_addr); wait > 0) {
+    call.res.set_header("Retry-After", std::to_string(wait));
+    throw errors::rate_limited(wait);
+  }
+  const auto& body = call.body();
+  for (const char* f : {"email", "password"})
+    if (!body.contains(f) || !body[f].is_string() || body[f].get<std::string>().empty()) throw errors::required(f);
+  std::string email = body["email"].get<std::string>();
+  std::transform(email.begin(), email.end(), email.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string password = body["password"].get<std::string>();
+  if (email.size() > 320 || password.size() > 1024) throw bad_credentials();
+
+  std::optional<LoginRecord> rec;
+  call.svc.db.read([&](store::Tx& tx) { rec = find_login(tx, email); });
+  if (!rec) {
+    crypto::verify_nothing(password);
+    throw bad_credentials();
+  }
+  if (!crypto::verify_password(rec->password_hash, password)) throw bad_credentials();
+  if (!rec->active)
+    throw ApiError(403, "ACCOUNT_INACTIVE", "Forbidden: this account is switched off", "هذا الحساب موقوف");
+  if (!rec->org_active)
+    throw ApiError(403, "ORG_SUSPENDED", "This business is suspended. Contact support to reactivate it.",
+                   "هذا النشاط موقوف. تواصل مع الدعم لإعادة تفعيله.");
+  auto caller = call.svc.directory.caller(rec->user_id);
+  if (!caller) throw bad_credentials();
+  auto now = call.svc.clock.now_seconds();
+  std::string token = call.svc.signer.issue(
+      {caller->user_id, caller->role, caller->org_id, now, now + call.svc.settings.token_ttl_seconds});
+  call.reply({{"token", token}, {"user", user_json(*caller)}});
+}
+
+void me(Call& call) { call.reply(user_json(call.who())); }
+
+}  // namespace
+
+void install_auth(Api& api) {
+  api.on("POST /auth/login", {.sign_in = false, .handle = login});
+  api.on("GET /auth/me", {.handle = me});
+}
+
+}  // namespace velmora::frame

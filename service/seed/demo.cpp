@@ -1,0 +1,78 @@
+#include "admin/branches.h"
+#include "admin/orgs.h"
+#include "common/crypto.h"
+#include "frame/accounts.h"
+#include "seed/seed.h"
+
+namespace velmora::seed {
+
+namespace {
+
+struct DemoAccount {
+  const char* role;
+  const char* name;
+  const char* email;
+  int branch;  // index into the demo branches, -1 for none
+};
+
+const DemoAccount kAccounts[] = {
+    {"super_admin", "Nour Operator", "operator@demo.velmora.local", -1},
+    {"org_admin", "Salma Owner", "owner@demo.velmora.local", -1},
+    {"branch_manager", "Karim Manager", "manager@demo.velmora.local", 0},
+    {"teller", "Mona Cashier", "teller@demo.velmora.local", 0},
+    {"waiter", "Omar Waiter", "waiter@demo.velmora.local", 0},
+    {"kitchen", "Hassan Kitchen", "kitchen@demo.velmora.local", 0},
+};
+
+}  // namespace
+
+bool demo(Services& svc, std::ostream& out) {
+  std::vector<std::pair<const DemoAccount*, std::string>> printed;
+  bool seeded = false;
+  const std::string now = iso_utc(svc.clock.now_millis());
+  svc.db.write([&](store::Tx& tx) {
+    if (frame::any_user(tx) || tx.one("SELECT 1 FROM orgs LIMIT 1")) return;
+    admin::NewOrg org{.name = "Bean There", .slug = "bean-there", .tax_rate = 0.14, .signup_source = "velmora",
+                      .background_color = "#3b2417"};
+    std::string org_id = admin::create_org(tx, org, now);
+    std::vector<std::string> branch_ids;
+    for (const json& b : {json{{"name", "Zamalek"},
+                               {"phone", "0227350001"},
+                               {"address", "12 Brazil St, Zamalek, Cairo"},
+                               {"latitude", 30.0626},
+                               {"longitude", 31.2197},
+                               {"printer_brand", "epson"},
+                               {"printer_ip", "192.168.1.50"},
+                               {"printer_port", 9100},
+                               {"standard_float", 50000}},
+                          json{{"name", "Maadi"},
+                               {"phone", "0223580002"},
+                               {"address", "Road 9, Maadi, Cairo"},
+                               {"latitude", 29.9602},
+                               {"longitude", 31.2569},
+                               {"standard_float", 30000}},
+                          json{{"name", "Central warehouse"}, {"kind", "warehouse"}, {"address", "Industrial Zone, 6th of October"}}})
+      branch_ids.push_back(admin::create_branch(tx, org_id, admin::check_branch_fields(b, true), now)["id"]);
+    for (const auto& a : kAccounts) {
+      std::string password = svc.settings.demo_password.value_or(crypto::random_password());
+      bool platform = std::string(a.role) == "super_admin";
+      frame::create_user(tx,
+                         {a.name, a.email, a.role, platform ? std::nullopt : std::optional<std::string>(org_id),
+                          a.branch >= 0 ? std::optional<std::string>(branch_ids[a.branch]) : std::nullopt, password},
+                         now);
+      printed.emplace_back(&a, password);
+    }
+    seeded = true;
+  });
+  if (!seeded) return false;
+  out << "Demo shop \"Bean There\" seeded (branches Zamalek and Maadi, one warehouse). Accounts:\n";
+  for (const auto& [a, password] : printed) {
+    out << "  " << a->role << "  " << a->email << "  ";
+    out << (svc.settings.demo_password ? std::string("(password from VELMORA_DEMO_PASSWORD)") : password) << "\n";
+  }
+  if (!svc.settings.demo_password) out << "These passwords are shown only now.\n";
+  out.flush();
+  return true;
+}
+
+}  // namespace velmora::seed

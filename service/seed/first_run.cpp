@@ -1,0 +1,26 @@
+#include "common/crypto.h"
+#include "frame/accounts.h"
+#include "seed/seed.h"
+
+namespace velmora::seed {
+
+bool first_operator(Services& svc, std::ostream& out) {
+  bool created = false;
+  std::string password = svc.settings.admin_password.value_or(crypto::random_password());
+  svc.db.write([&](store::Tx& tx) {
+    if (frame::any_user(tx)) return;
+    frame::create_user(tx, {"Operator", svc.settings.admin_email, "super_admin", std::nullopt, std::nullopt, password},
+                       iso_utc(svc.clock.now_millis()));
+    created = true;
+  });
+  if (!created) return false;
+  out << "First operator account created:\n  " << svc.settings.admin_email << "  ";
+  if (svc.settings.admin_password)
+    out << "(password from VELMORA_ADMIN_PASSWORD)\n";
+  else
+    out << password << "\n  This password is shown only now.\n";
+  out.flush();
+  return true;
+}
+
+}  // namespace velmora::seed

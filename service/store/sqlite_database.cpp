@@ -1,0 +1,258 @@
+#include "store/sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace velmora::store {
+
+std::string Row::text(std::size_t i) const {
+  const auto& v = cols_.at(i);
+  if (auto s = std::get_if<std::string>(&v)) return *s;
+  if (auto n = std::get_if<std::int64_t>(&v)) return std::to_string(*n);
+  if (auto d = std::get_if<double>(&v)) return std::to_string(*d);
+  return {};
+}
+std::optional<std::string> Row::opt_text(std::size_t i) const {
+  if (is_null(i)) return std::nullopt;
+  return text(i);
+}
+std::int64_t Row::integer(std::size_t i) const {
+  const auto& v = cols_.at(i);
+  if (auto n = std::get_if<std::int64_t>(&v)) return *n;
+  if (auto d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
+  return 0;
+}
+std::optional<std::int64_t> Row::opt_integer(std::size_t i) const {
+  if (is_null(i)) return std::nullopt;
+  return integer(i);
+}
+double Row::real(std::size_t i) const {
+  const auto& v = cols_.at(i);
+  if (auto d = std::get_if<double>(&v)) return *d;
+  if (auto n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
+  return 0;
+}
+std::optional<double> Row::opt_real(std::size_t i) const {
+  if (is_null(i)) return std::nullopt;
+  return real(i);
+}
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int rc, const char* what) {
+  std::string msg = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  if ((rc & 0xff) == SQLITE_CONSTRAINT) throw ConstraintError(msg);
+  throw std::runtime_error(msg);
+}
+
+}  // namespace
+
+class SqliteConnection final : public Tx {
+ public:
+  explicit SqliteConnection(const std::string& path) {
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      sqlite3_close(db_);
+      throw std::runtime_error("cannot open database: " + msg);
+    }
+    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_extended_result_codes(db_, 1);
+    raw("PRAGMA journal_mode=WAL");
+    // FULL: a commit that was answered survives a power cut, not only a process crash.
+    raw("PRAGMA synchronous=FULL");
+    raw("PRAGMA foreign_keys=ON");
+  }
+  ~SqliteConnection() override {
+    for (auto& [_, st] : cache_) sqlite3_finalize(st);
+    sqlite3_close(db_);
+  }
+
+  void raw(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string msg = err ? err : "unknown";
+      sqlite3_free(err);
+      throw std::runtime_error(std::string("sql failed: ") + msg);
+    }
+  }
+
+  std::vector<Row> query(Sql sql, const Params& params) override {
+    sqlite3_stmt* st = prepare(sql, params);
+    std::vector<Row> rows;
+    for (;;) {
+      int rc = sqlite3_step(st);
+      if (rc == SQLITE_DONE) break;
+      if (rc != SQLITE_ROW) {
+        sqlite3_reset(st);
+        fail(db_, rc, "query failed");
+      }
+      int n = sqlite3_column_count(st);
+      std::vector<Value> cols;
+      cols.reserve(n);
+      for (int i = 0; i < n; ++i) {
+        switch (sqlite3_column_type(st, i)) {
+          case SQLITE_INTEGER: cols.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(st, i))); break;
+          case SQLITE_FLOAT: cols.emplace_back(sqlite3_column_double(st, i)); break;
+          case SQLITE_NULL: cols.emplace_back(nullptr); break;
+          default: {
+            auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            cols.emplace_back(std::string(p ? p : "", sqlite3_column_bytes(st, i)));
+          }
+        }
+      }
+      rows.emplace_back(std::move(cols));
+    }
+    sqlite3_reset(st);
+    return rows;
+  }
+
+  std::int64_t exec(Sql sql, const Params& params) override {
+    sqlite3_stmt* st = prepare(sql, params);
+    int rc = sqlite3_step(st);
+    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) fail(db_, rc, "write failed");
+    return sqlite3_changes(db_);
+  }
+
+  sqlite3* handle() { return db_; }
+
+ private:
+  sqlite3_stmt* prepare(Sql sql, const Params& params) {
+    // Literal text has a stable address, so the pointer keys the statement cache.
+    sqlite3_stmt*& st = cache_[sql.text()];
+    if (!st) {
+      int rc = sqlite3_prepare_v3(db_, sql.text(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+      if (rc != SQLITE_OK) {
+        st = nullptr;
+        fail(db_, rc, "prepare failed");
+      }
+    }
+    sqlite3_clear_bindings(st);
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(st))
+      throw std::logic_error(std::string("parameter count mismatch for: ") + sql.text());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      int idx = static_cast<int>(i) + 1;
+      const auto& v = params[i];
+      int rc;
+      if (auto s = std::get_if<std::string>(&v))
+        rc = sqlite3_bind_text(st, idx, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+      else if (auto n = std::get_if<std::int64_t>(&v))
+        rc = sqlite3_bind_int64(st, idx, *n);
+      else if (auto d = std::get_if<double>(&v))
+        rc = sqlite3_bind_double(st, idx, *d);
+      else
+        rc = sqlite3_bind_null(st, idx);
+      if (rc != SQLITE_OK) fail(db_, rc, "bind failed");
+    }
+    return st;
+  }
+
+  sqlite3* db_ = nullptr;
+  std::unordered_map<const char*, sqlite3_stmt*> cache_;
+};
+
+SqliteDatabase::SqliteDatabase(const std::string& path, std::size_t pool_size) {
+  for (std::size_t i = 0; i < std::max<std::size_t>(pool_size, 1); ++i)
+    idle_.push_back(std::make_unique<SqliteConnection>(path));
+}
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+std::unique_ptr<SqliteConnection> SqliteDatabase::acquire() {
+  std::unique_lock lk(mu_);
+  cv_.wait(lk, [&] { return !idle_.empty(); });
+  auto c = std::move(idle_.back());
+  idle_.pop_back();
+  return c;
+}
+
+void SqliteDatabase::release(std::unique_ptr<SqliteConnection> c) {
+  {
+    std::lock_guard lk(mu_);
+    idle_.push_back(std::move(c));
+  }
+  cv_.notify_one();
+}
+
+class SqliteDatabase::Lease {
+ public:
+  explicit Lease(SqliteDatabase& db) : db_(db), c_(db.acquire()) {}
+  ~Lease() { db_.release(std::move(c_)); }
+  SqliteConnection& operator*() { return *c_; }
+  SqliteConnection* operator->() { return c_.get(); }
+
+ private:
+  SqliteDatabase& db_;
+  std::unique_ptr<SqliteConnection> c_;
+};
+
+void SqliteDatabase::read(const std::function<void(Tx&)>& fn) {
+  Lease c(*this);
+  c->raw("BEGIN");
+  try {
+    fn(*c);
+  } catch (...) {
+    c->raw("ROLLBACK");
+    throw;
+  }
+  c->raw("COMMIT");
+}
+
+void SqliteDatabase::write(const std::function<void(Tx&)>& fn) {
+  Lease c(*this);
+  // IMMEDIATE takes the write lock up front, so two writers never deadlock on upgrade.
+  c->raw("BEGIN IMMEDIATE");
+  try {
+    fn(*c);
+  } catch (...) {
+    sqlite3_exec(c->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  c->raw("COMMIT");
+}
+
+bool SqliteDatabase::integrity_ok() {
+  bool ok = false;
+  read([&](Tx& tx) {
+    auto rows = tx.query("PRAGMA integrity_check");
+    ok = rows.size() == 1 && rows[0].text(0) == "ok";
+    if (ok) ok = tx.query("PRAGMA foreign_key_check").empty();
+  });
+  return ok;
+}
+
+std::vector<std::string> SqliteDatabase::migrate(const std::vector<Migration>& steps) {
+  std::vector<std::string> applied;
+  write([&](Tx& tx) {
+    tx.exec(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (id TEXT PRIMARY KEY, applied_at TEXT NOT NULL "
+        "DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')))");
+  });
+  std::set<std::string> done;
+  read([&](Tx& tx) {
+    for (auto& r : tx.query("SELECT id FROM schema_migrations")) done.insert(r.text(0));
+  });
+  auto ordered = steps;
+  std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.id < b.id; });
+  for (std::size_t i = 1; i < ordered.size(); ++i)
+    if (ordered[i].id == ordered[i - 1].id) throw std::logic_error("duplicate migration id " + ordered[i].id);
+  for (const auto& m : ordered) {
+    if (done.count(m.id)) continue;
+    write([&](Tx& tx) {
+      for (const auto& s : m.statements) tx.exec(s);
+      tx.exec("INSERT INTO schema_migrations (id) VALUES (?)", {m.id});
+    });
+    applied.push_back(m.id);
+  }
+  return applied;
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,40 @@
+#pragma once
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "store/database.h"
+
+struct sqlite3;
+
+namespace velmora::store {
+
+class SqliteConnection;
+
+class SqliteDatabase final : public Database {
+ public:
+  // Opens (creating if needed) the database file with a pool of connections.
+  SqliteDatabase(const std::string& path, std::size_t pool_size);
+  ~SqliteDatabase() override;
+
+  void read(const std::function<void(Tx&)>& fn) override;
+  void write(const std::function<void(Tx&)>& fn) override;
+  bool integrity_ok() override;
+
+  // Applies every step not yet recorded, each in its own transaction.
+  // Returns the ids applied.
+  std::vector<std::string> migrate(const std::vector<Migration>& steps);
+
+ private:
+  class Lease;
+  std::unique_ptr<SqliteConnection> acquire();
+  void release(std::unique_ptr<SqliteConnection> c);
+
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::vector<std::unique_ptr<SqliteConnection>> idle_;
+};
+
+}  // namespace velmora::store
