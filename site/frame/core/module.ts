@@ -1,0 +1,214 @@
+// Loading the core's WebAssembly module and calling into it. The module is import-free:
+// it gets an empty import object and talks only through its exported memory.
+import { decode, encode } from './wire';
+
+/** A malformed-argument failure of a core operation, carrying the core's own message. */
+export class CoreError extends Error {
+  override readonly name = 'CoreError';
+  constructor(
+    readonly operation: string,
+    message: string,
+  ) {
+    super(message);
+  }
+}
+
+/** The core module could not be fetched, compiled or instantiated. */
+export class CoreLoadError extends Error {
+  override readonly name = 'CoreLoadError';
+}
+
+export type Outcome =
+  | { readonly kind: 'value'; readonly value: unknown }
+  | { readonly kind: 'null'; readonly value: null }
+  | { readonly kind: 'refusal'; readonly value: unknown }
+  | { readonly kind: 'failure'; readonly message: string };
+
+export interface Core {
+  /** The outcome of one call; a refusal and `null` are values, a failure throws CoreError. */
+  call(operation: string, args: readonly unknown[]): unknown;
+  /** The outcome without throwing. */
+  outcome(operation: string, args: readonly unknown[]): Outcome;
+  /** The encoded outcome text for an argument text, exactly as the core writes it. */
+  callText(operation: string, argsText: string): string;
+}
+
+interface CoreExports {
+  memory: WebAssembly.Memory;
+  _initialize?: () => void;
+  velmora_abi_version: () => number;
+  velmora_alloc: (size: number) => number;
+  velmora_free: (pointer: number) => void;
+  velmora_call: (op: number, opLength: number, args: number, argsLength: number) => number;
+}
+
+const ABI_VERSION = 1;
+const encoder = new TextEncoder();
+const textDecoder = new TextDecoder('utf-8', { fatal: false });
+
+export type CoreSource = URL | string | BufferSource;
+
+/** Fetches (or takes) the module bytes and instantiates a fresh core. */
+export async function instantiateCore(source: CoreSource): Promise<Core> {
+  let instance: WebAssembly.Instance;
+  try {
+    instance =
+      typeof source === 'string' || source instanceof URL
+        ? await instantiateFromUrl(source)
+        : (await WebAssembly.instantiate(source, {})).instance;
+  } catch (error) {
+    if (error instanceof CoreLoadError) throw error;
+    throw new CoreLoadError(`the calculation core could not be loaded: ${describe(error)}`, { cause: error });
+  }
+  return bind(checkExports(instance.exports));
+}
+
+async function instantiateFromUrl(url: URL | string): Promise<WebAssembly.Instance> {
+  let response: Response;
+  try {
+    response = await fetch(url);
+  } catch (error) {
+    throw new CoreLoadError(`the calculation core could not be fetched from ${String(url)}: ${describe(error)}`, {
+      cause: error,
+    });
+  }
+  if (!response.ok) {
+    throw new CoreLoadError(`the calculation core could not be fetched from ${String(url)}: HTTP ${response.status}`);
+  }
+  const type = response.headers.get('content-type') ?? '';
+  if (typeof WebAssembly.instantiateStreaming === 'function' && type.split(';')[0]?.trim() === 'application/wasm') {
+    return (await WebAssembly.instantiateStreaming(response, {})).instance;
+  }
+  // Hosts that serve the module with another content type cannot stream-compile it.
+  return (await WebAssembly.instantiate(await response.arrayBuffer(), {})).instance;
+}
+
+function describe(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+function checkExports(exports: WebAssembly.Exports): CoreExports {
+  for (const name of ['memory', 'velmora_abi_version', 'velmora_alloc', 'velmora_free', 'velmora_call']) {
+    if (!(name in exports)) throw new CoreLoadError(`the calculation core module lacks its export ${name}`);
+  }
+  const core = exports as unknown as CoreExports;
+  const version = core.velmora_abi_version();
+  if (version !== ABI_VERSION) {
+    throw new CoreLoadError(`the calculation core speaks interface ${version}, this dashboard expects ${ABI_VERSION}`);
+  }
+  core._initialize?.();
+  return core;
+}
+
+function bind(core: CoreExports): Core {
+  // One scratch block for the operation name and arguments, grown when a call needs more.
+  let scratch = 0;
+  let scratchSize = 0;
+
+  const callText = (operation: string, argsText: string): string => {
+    const needed = (operation.length + argsText.length) * 3 + 8;
+    if (needed > scratchSize) {
+      if (scratch !== 0) core.velmora_free(scratch);
+      scratchSize = Math.max(needed, 256);
+      scratch = core.velmora_alloc(scratchSize);
+      if (scratch === 0) {
+        scratchSize = 0;
+        throw new CoreError(operation, 'the calculation core ran out of memory');
+      }
+    }
+    let bytes = new Uint8Array(core.memory.buffer, scratch, scratchSize);
+    const op = encoder.encodeInto(operation, bytes);
+    bytes = bytes.subarray(op.written);
+    const args = encoder.encodeInto(argsText, bytes);
+    const result = core.velmora_call(scratch, op.written, scratch + op.written, args.written);
+    if (result === 0) throw new CoreError(operation, 'the calculation core ran out of memory');
+    const memory = new Uint8Array(core.memory.buffer);
+    const length = (memory[result]! | (memory[result + 1]! << 8) | (memory[result + 2]! << 16)) + memory[result + 3]! * 0x1000000;
+    const text = readText(memory, result + 4, length);
+    core.velmora_free(result);
+    return text;
+  };
+
+  const outcome = (operation: string, args: readonly unknown[]): Outcome => fromText(callText(operation, encodeArgs(args)));
+
+  const call = (operation: string, args: readonly unknown[]): unknown => {
+    const result = outcome(operation, args);
+    if (result.kind === 'failure') throw new CoreError(operation, result.message);
+    return result.value;
+  };
+
+  return { call, outcome, callText };
+}
+
+
+function encodeArgs(args: readonly unknown[]): string {
+  let out = '[';
+  for (let i = 0; i < args.length; i++) {
+    if (i > 0) out += ',';
+    out += encode(args[i]);
+  }
+  return out + ']';
+}
+
+// Short ASCII answers (most of them) skip the TextDecoder call.
+function readText(memory: Uint8Array, start: number, length: number): string {
+  if (length <= 32) {
+    let text = '';
+    for (let i = 0; i < length; i++) {
+      const byte = memory[start + i]!;
+      if (byte >= 0x80) return textDecoder.decode(memory.subarray(start, start + length));
+      text += String.fromCharCode(byte);
+    }
+    return text;
+  }
+  return textDecoder.decode(memory.subarray(start, start + length));
+}
+
+/** Splits an encoded outcome ("v…", "n", "r…", "f…") into its parts. */
+export function fromText(text: string): Outcome {
+  const body = text.slice(1);
+  switch (text[0]) {
+    case 'v':
+      return { kind: 'value', value: decode(body) };
+    case 'n':
+      return { kind: 'null', value: null };
+    case 'r':
+      return { kind: 'refusal', value: decode(body) };
+    case 'f':
+      return { kind: 'failure', message: body };
+    default:
+      return { kind: 'failure', message: `unreadable answer from the calculation core: ${text.slice(0, 40)}` };
+  }
+}
+
+let shared: Promise<Core> | undefined;
+let ready: Core | undefined;
+
+/**
+ * Loads the core once for the whole dashboard; later calls return the same handle. A failed
+ * load is not remembered, so boot may retry.
+ */
+export function loadCore(source: CoreSource): Promise<Core> {
+  if (!shared) {
+    shared = instantiateCore(source).then(
+      (core) => (ready = core),
+      (error: unknown) => {
+        shared = undefined;
+        throw error;
+      },
+    );
+  }
+  return shared;
+}
+
+/** The shared handle; boot loads it before the first screen renders. */
+export function core(): Core {
+  if (!ready) throw new CoreLoadError('the calculation core is used before it was loaded');
+  return ready;
+}
+
+/** Installs a handle directly (tests, and hosts that instantiate the module themselves). */
+export function useCore(handle: Core | undefined): void {
+  ready = handle;
+  shared = handle ? Promise.resolve(handle) : undefined;
+}
