@@ -1,0 +1,25 @@
+#pragma once
+// Fixed identity of the desktop client, baked in at build time.
+#include <string_view>
+
+namespace velmora::host {
+
+inline constexpr std::string_view kProductName = "Velmora Dashboard";
+inline constexpr std::string_view kVersion = "1.4.20";
+inline constexpr std::string_view kPackageName = "velmora-dashboard";
+inline constexpr std::string_view kDescription = "Velmora — Dashboard desktop client";
+
+struct WindowConfig {
+  std::string_view label = "main";
+  std::string_view entry_path = "/index.html";
+  std::string_view title = "Velmora — Dashboard";
+  int width = 1400;
+  int height = 900;
+  int min_width = 1024;
+  int min_height = 700;
+  bool resizable = true;
+  bool zoom_shortcuts = false;
+  bool file_drops = true;
+};
+
+}  // namespace velmora::host

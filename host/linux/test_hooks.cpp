@@ -1,0 +1,144 @@
+#include "linux/test_hooks.hpp"
+
+#include <cstdio>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "common/app_context.hpp"
+
+namespace velmora::host {
+
+void emit_test_line(const std::string& event, const std::string& json) {
+  std::printf("velmora-test: %s %s\n", event.c_str(), json.c_str());
+  std::fflush(stdout);
+}
+
+const char* TestHooks::page_script() {
+  return R"JS((() => {
+  const post = (event, detail) => {
+    try {
+      window.webkit.messageHandlers.velmoraTest.postMessage(
+        JSON.stringify({event: String(event), detail: detail === undefined ? null : detail}));
+    } catch (e) {}
+  };
+  window.__VELMORA_TEST__ = post;
+  try {
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) {
+        post('paint', {name: e.name, at: e.startTime, origin: performance.timeOrigin});
+      }
+    }).observe({type: 'paint', buffered: true});
+  } catch (e) {
+    post('paint-unsupported', String(e));
+  }
+  document.addEventListener('DOMContentLoaded', () => {
+    requestAnimationFrame(() => setTimeout(() => post('frame', {at: performance.now()}), 0));
+  });
+  document.addEventListener('securitypolicyviolation', (e) => post('csp-violation', {
+    directive: e.violatedDirective, blocked: e.blockedURI, sample: e.sample}));
+  window.addEventListener('resize', () => post('resize', {width: innerWidth, height: innerHeight}));
+})();)JS";
+}
+
+TestHooks::TestHooks(GtkWindow* window, WebKitWebView* view, WebKitUserContentManager* content)
+    : window_(window), view_(view) {
+  WebKitUserScript* script =
+      webkit_user_script_new(page_script(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+  const std::string handler(kTestHandler);
+  webkit_user_content_manager_register_script_message_handler(content, handler.c_str());
+  g_signal_connect(content, ("script-message-received::" + handler).c_str(),
+                   G_CALLBACK(on_page_event), this);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
+                     emit_test_line("closing", "{}");
+                     return FALSE;
+                   }), nullptr);
+
+  input_ = g_io_channel_unix_new(0);
+  input_watch_ = g_io_add_watch(input_, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR),
+                                on_stdin, this);
+  emit_test_line("started", "{}");
+}
+
+TestHooks::~TestHooks() {
+  if (input_watch_ != 0) g_source_remove(input_watch_);
+  if (input_ != nullptr) g_io_channel_unref(input_);
+}
+
+void TestHooks::on_page_event(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                              gpointer) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  gchar* text = jsc_value_to_string(value);
+  const auto message = nlohmann::json::parse(text != nullptr ? text : "", nullptr, false);
+  g_free(text);
+  if (!message.is_object() || !message.contains("event") || !message["event"].is_string()) return;
+  emit_test_line("page:" + message["event"].get<std::string>(),
+                 message.contains("detail") ? message["detail"].dump() : "null");
+}
+
+void TestHooks::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  emit_test_line("load-finished", nlohmann::json(uri != nullptr ? uri : "").dump());
+}
+
+gboolean TestHooks::on_stdin(GIOChannel* channel, GIOCondition condition, gpointer self) {
+  auto* hooks = static_cast<TestHooks*>(self);
+  if ((condition & G_IO_IN) == 0) {
+    hooks->input_watch_ = 0;
+    return G_SOURCE_REMOVE;
+  }
+  gchar* line = nullptr;
+  gsize length = 0;
+  const GIOStatus status = g_io_channel_read_line(channel, &line, &length, nullptr, nullptr);
+  if (status == G_IO_STATUS_EOF || status == G_IO_STATUS_ERROR) {
+    g_free(line);
+    hooks->input_watch_ = 0;
+    return G_SOURCE_REMOVE;
+  }
+  if (line != nullptr) {
+    std::string command(line, length);
+    while (!command.empty() && (command.back() == '\n' || command.back() == '\r')) command.pop_back();
+    hooks->run_command(command);
+  }
+  g_free(line);
+  return G_SOURCE_CONTINUE;
+}
+
+void TestHooks::report_size() {
+  int width = 0;
+  int height = 0;
+  gtk_window_get_size(window_, &width, &height);
+  GtkAllocation view{};
+  gtk_widget_get_allocation(GTK_WIDGET(view_), &view);
+  emit_test_line("size", nlohmann::json{{"window", {width, height}},
+                                        {"view", {view.width, view.height}}}.dump());
+}
+
+void TestHooks::run_command(const std::string& line) {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  if (verb == "size") {
+    report_size();
+  } else if (verb == "resize") {
+    int width = 0;
+    int height = 0;
+    in >> width >> height;
+    if (width > 0 && height > 0) gtk_window_resize(window_, width, height);
+  } else if (verb == "load") {
+    std::string uri;
+    in >> uri;
+    webkit_web_view_load_uri(view_, uri.c_str());
+  } else if (verb == "close") {
+    gtk_window_close(window_);
+  } else if (!verb.empty()) {
+    emit_test_line("unknown-command", nlohmann::json(verb).dump());
+  }
+}
+
+}  // namespace velmora::host

@@ -1,0 +1,321 @@
+// Runs the real host program, packed with the fixture site, and watches it through its
+// test hooks. Needs an X display (the test command provides one with Xvfb).
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+bool have_display() {
+  const char* display = std::getenv("DISPLAY");
+  return display != nullptr && *display != '\0';
+}
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// The host as a child process: commands in on stdin, event lines out on stdout,
+// its log kept in a file for the checks.
+class HostProcess {
+ public:
+  HostProcess(const std::string& name, std::vector<std::string> args,
+              std::vector<std::string> env_changes) {
+    artefacts_ = fs::path(VELMORA_HOST_ARTEFACTS);
+    fs::create_directories(artefacts_);
+    stderr_file_ = artefacts_ / (name + ".stderr.txt");
+    const fs::path home = artefacts_ / (name + "-home");
+    fs::remove_all(home);
+    fs::create_directories(home);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.push_back("XDG_DATA_HOME=" + (home / "data").string());
+    env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
+    env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+    for (auto& change : env_changes) {
+      const auto key = change.substr(0, change.find('=') + 1);
+      std::erase_if(env, [&](const std::string& e) { return e.starts_with(key); });
+      if (change.back() != '=') env.push_back(change);  // "NAME=" removes NAME
+    }
+
+    int in_pipe[2];
+    int out_pipe[2];
+    EXPECT_EQ(pipe(in_pipe), 0);
+    EXPECT_EQ(pipe(out_pipe), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, stderr_file_.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addclose(&actions, in_pipe[1]);
+    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+
+    std::vector<std::string> argv_text{VELMORA_HOST_FIXTURE};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argv_text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    to_host_ = in_pipe[1];
+    from_host_ = out_pipe[0];
+  }
+
+  ~HostProcess() {
+    if (pid_ > 0 && !exit_status_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    close(to_host_);
+    close(from_host_);
+  }
+
+  void send(const std::string& command) {
+    const std::string line = command + "\n";
+    ASSERT_EQ(write(to_host_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  }
+
+  // Waits for the next event line "velmora-test: <event> <json>" with that event.
+  std::optional<json> wait_for(const std::string& event, std::chrono::seconds timeout = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const std::string prefix = "velmora-test: " + event + " ";
+    while (true) {
+      while (true) {
+        const auto newline = buffer_.find('\n');
+        if (newline == std::string::npos) break;
+        const std::string line = buffer_.substr(0, newline);
+        buffer_.erase(0, newline + 1);
+        events_.push_back(line);
+        if (line.starts_with(prefix)) return json::parse(line.substr(prefix.size()), nullptr, false);
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      pollfd fd{from_host_, POLLIN, 0};
+      if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      char chunk[4096];
+      const auto n = read(from_host_, chunk, sizeof chunk);
+      if (n <= 0) return std::nullopt;
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+  std::optional<int> wait_exit(std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exit_status_;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    return std::nullopt;
+  }
+
+  std::string log() const { return read_text(stderr_file_); }
+  const std::vector<std::string>& events() const { return events_; }
+  const fs::path& artefacts() const { return artefacts_; }
+
+ private:
+  pid_t pid_ = -1;
+  int to_host_ = -1;
+  int from_host_ = -1;
+  std::string buffer_;
+  std::vector<std::string> events_;
+  fs::path artefacts_;
+  fs::path stderr_file_;
+  std::optional<int> exit_status_;
+};
+
+// Stands in for the local service: answers GET /health with CORS open to any origin.
+class FakeApi {
+ public:
+  FakeApi() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 8);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      while (true) {
+        const int client = accept(fd_, nullptr, nullptr);
+        if (client < 0) return;
+        char buffer[4096];
+        const auto n = read(client, buffer, sizeof buffer);
+        const std::string body = "ok";
+        if (n > 0) {
+          ++requests;
+          const std::string response =
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nAccess-Control-Allow-Origin: *\r\n"
+              "Content-Length: 2\r\nConnection: close\r\n\r\n" + body;
+          (void)!write(client, response.data(), response.size());
+        }
+        close(client);
+      }
+    });
+  }
+  ~FakeApi() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::atomic<int> requests{0};
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+std::vector<std::string> hooks_on() { return {"VELMORA_TEST_HOOKS=1"}; }
+
+TEST(HostStartup, UnusableApiUrlFailsContextCreationWith101) {
+  HostProcess host("bad-api-url", {"--api-url", "not-a-url"}, {});
+  EXPECT_EQ(host.wait_exit(30s), 101);
+  EXPECT_NE(host.log().find("the generated context failed during creation"), std::string::npos)
+      << host.log();
+}
+
+TEST(HostStartup, NoDisplayIsARunFailureWith101) {
+  HostProcess host("no-display", {}, {"DISPLAY=", "WAYLAND_DISPLAY="});
+  EXPECT_EQ(host.wait_exit(30s), 101);
+  EXPECT_EQ(host.log().rfind("error while running velmora-dashboard: ", 0), 0u) << host.log();
+}
+
+TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
+  if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+  FakeApi api;
+  HostProcess host("entry-page", {"--api-url", api.url()}, hooks_on());
+  const auto ready = host.wait_for("page:ready");
+  ASSERT_TRUE(ready) << host.log();
+  SCOPED_TRACE(ready->dump(2));
+  const auto& r = *ready;
+  EXPECT_EQ(r["path"], "/index.html");
+  EXPECT_EQ(r["apiUrl"], api.url());
+  EXPECT_EQ(r["ping"], "pong");
+  EXPECT_EQ(r["version"], "1.4.20");
+  EXPECT_EQ(r["unknownCommand"], "unknown command `pong`");
+  EXPECT_EQ(r["listedInline"], true) << "the packed inline script is listed and runs";
+  EXPECT_EQ(r["unlistedInline"], false) << "an inline script outside the digests is blocked";
+  EXPECT_EQ(r["remoteScript"], "blocked");
+  EXPECT_NE(r["bridgeHttp"].get<std::string>().find("only https"), std::string::npos);
+  EXPECT_NE(r["bridgeOtherHost"].get<std::string>().find("outside the allowed scope"),
+            std::string::npos);
+  EXPECT_EQ(r["wasm"], 42) << "served as application/wasm and compiled by streaming";
+  EXPECT_EQ(r["api"], "200 ok") << "connect-src admits the API origin";
+  EXPECT_TRUE(r["outsideApi"].get<std::string>().starts_with("failed")) << "other origins refused";
+  EXPECT_GE(api.requests.load(), 1);
+  EXPECT_EQ(api.requests.load(), 1) << "the refused origin must never be contacted";
+
+  bool inline_violation = false;
+  for (const auto& line : host.events()) {
+    if (line.find("page:csp-violation") != std::string::npos &&
+        line.find("script-src") != std::string::npos && line.find("\"inline\"") != std::string::npos) {
+      inline_violation = true;
+    }
+  }
+  EXPECT_TRUE(inline_violation) << "the blocked inline script is reported as a script-src violation";
+
+  host.send("size");
+  const auto initial = host.wait_for("size");
+  ASSERT_TRUE(initial);
+  EXPECT_EQ((*initial)["view"], json::parse("[1400,900]"));
+
+  const std::string import_tool = VELMORA_IMPORT_TOOL;
+  if (!import_tool.empty() && import_tool.find("NOTFOUND") == std::string::npos) {
+    std::this_thread::sleep_for(300ms);  // let the last frame reach the screen
+    const auto shot = host.artefacts() / "host-window.png";
+    const std::string command = import_tool + " -window root " + shot.string();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::exists(shot));
+  }
+
+  host.send("close");
+  EXPECT_TRUE(host.wait_for("closing"));
+  EXPECT_EQ(host.wait_exit(20s), 0);
+}
+
+TEST(HostWindow, DeepRouteIsAnsweredWithTheEntryPage) {
+  if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+  HostProcess host("deep-route", {}, hooks_on());
+  ASSERT_TRUE(host.wait_for("page:ready")) << host.log();
+  host.send("load velmora://app/settings/brand?tab=logo");
+  const auto ready = host.wait_for("page:ready");
+  ASSERT_TRUE(ready) << host.log();
+  EXPECT_EQ((*ready)["path"], "/settings/brand");
+  EXPECT_EQ((*ready)["search"], "?tab=logo");
+  EXPECT_EQ((*ready)["ping"], "pong");
+  EXPECT_NE(host.log().find("Asset `/settings/brand` not found; fallback to index.html"),
+            std::string::npos)
+      << host.log();
+  host.send("close");
+  EXPECT_EQ(host.wait_exit(20s), 0);
+}
+
+TEST(HostWindow, ShrinkingStopsAtTheMinimumSize) {
+  if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+  HostProcess host("minimum-size", {}, hooks_on());
+  ASSERT_TRUE(host.wait_for("page:ready")) << host.log();
+  host.send("resize 800 500");
+  const auto resized = host.wait_for("page:resize");
+  ASSERT_TRUE(resized) << "the page saw no resize";
+  EXPECT_EQ((*resized)["width"], 1024);
+  EXPECT_EQ((*resized)["height"], 700);
+  host.send("size");
+  const auto size = host.wait_for("size");
+  ASSERT_TRUE(size);
+  EXPECT_EQ((*size)["window"], json::parse("[1024,700]"));
+  EXPECT_EQ((*size)["view"], json::parse("[1024,700]"));
+
+  host.send("resize 1200 800");
+  const auto grown = host.wait_for("page:resize");
+  ASSERT_TRUE(grown);
+  EXPECT_EQ((*grown)["width"], 1200) << "still resizable above the minimum";
+  host.send("close");
+  EXPECT_EQ(host.wait_exit(20s), 0);
+}
+
+}  // namespace
