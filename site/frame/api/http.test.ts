@@ -189,7 +189,7 @@ describe('failures', () => {
     const cancelled = client.request({ url: '/hang', signal: ctrl.signal }).catch((e: HttpClientError) => e);
     await vi.waitFor(() => expect(pending.length).toBeGreaterThan(0));
     ctrl.abort();
-    expect((await cancelled).code).toBe('ERR_CANCELED');
+    expect(((await cancelled) as HttpClientError).code).toBe('ERR_CANCELED');
     const unreachable = createHttpClient({ baseUrl: 'http://127.0.0.1:1', transport: createTransport(), reportFailure: (e) => reported.push(e) });
     await unreachable.request({ url: '/x' }).catch(() => undefined);
     expect(reported.map((e) => e.response?.status ?? e.code)).toEqual([503, 'ERR_NETWORK']);
