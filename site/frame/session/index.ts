@@ -1,0 +1,61 @@
+import { toast } from 'sonner';
+import type { QueryClient } from '@tanstack/react-query';
+import { createFrameStores, type AppState, type FrameStores, type SessionState } from './session';
+import { localStore } from './storage';
+import { useStore } from './store';
+import { transport } from '../api/transport';
+import { createQueryClient } from '../api/query';
+import { getErrorMessage } from '../api/errors';
+import { startI18n } from '../i18n/i18n';
+import { setFormatLanguage, setFormatZone } from '../format/context';
+
+export type { AppState, SessionState, SessionUser, Role, ScopePreset, FrameStores } from './session';
+
+// The page's one set of stores and one query cache, created on first use (boot calls
+// startSession before the first render, so the language and zone are right from the start).
+
+let page: { stores: FrameStores; queryClient: QueryClient } | null = null;
+
+export function startSession(): { stores: FrameStores; queryClient: QueryClient } {
+  if (page) return page;
+  const i18n = startI18n();
+  const queryClient = createQueryClient({
+    notify: (message, id) => void toast.error(message, { id }),
+    describe: (error) => getErrorMessage(error),
+  });
+  const stores = createFrameStores({
+    storage: localStore(),
+    transport,
+    queryClient,
+    language: {
+      current: () => i18n.language,
+      change: (lang) => void i18n.changeLanguage(lang),
+      onChange: (listener) => void i18n.on('languageChanged', listener),
+    },
+    location: () => (typeof window === 'undefined' ? null : window.location),
+  });
+  const syncFormat = (s: AppState) => {
+    setFormatLanguage(s.language);
+    setFormatZone(s.activeTimezone);
+  };
+  syncFormat(stores.app.getState());
+  stores.app.subscribe(syncFormat);
+  page = { stores, queryClient };
+  return page;
+}
+
+export function frameStores(): FrameStores {
+  return startSession().stores;
+}
+
+export function pageQueryClient(): QueryClient {
+  return startSession().queryClient;
+}
+
+export function useSession<T>(select: (s: SessionState) => T): T {
+  return useStore(frameStores().session, select);
+}
+
+export function useAppStore<T>(select: (s: AppState) => T): T {
+  return useStore(frameStores().app, select);
+}
