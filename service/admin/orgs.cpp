@@ -1,6 +1,10 @@
 #include "admin/orgs.h"
 
+#include <algorithm>
+
 #include "common/crypto.h"
+#include "admin/branches.h"
+#include "frame/accounts.h"
 
 namespace velmora::admin {
 
@@ -87,6 +91,80 @@ void public_brand(Call& call) {
   call.reply(*brand);
 }
 
+
+ApiError invalid(const std::string& field, const std::string& why) {
+  return ApiError(422, "VALIDATION_FAILED", "Bad request: " + field + " " + why, "تحقق من الحقول المحددة",
+                  {{"field", field}});
+}
+
+std::string text(const json& obj, const char* field, std::size_t max, const std::string& prefix = "") {
+  auto name = prefix + field;
+  if (!obj.contains(field) || !obj[field].is_string()) throw invalid(name, "is required");
+  auto s = obj[field].get<std::string>();
+  auto b = s.find_first_not_of(" \t\r\n");
+  s = b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+  if (s.empty()) throw invalid(name, "is required");
+  if (s.size() > max) throw invalid(name, "is too long");
+  return s;
+}
+
+// Creation of a shop with its first branch and owner, in one transaction.
+void provision(Call& call) {
+  if (!call.who().platform()) throw errors::forbidden("only the platform operator creates organisations");
+  const auto& body = call.body();
+  NewOrg org;
+  org.name = text(body, "name", 120);
+  org.slug = text(body, "slug", 64);
+  for (char c : org.slug)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) throw invalid("slug", "may hold a-z, 0-9 and -");
+  auto tmpl = text(body, "template", 20);
+  if (tmpl != "cafe" && tmpl != "restaurant") throw invalid("template", "must be cafe or restaurant");
+  if (body.contains("currency_code")) {
+    org.currency_code = text(body, "currency_code", 3);
+    if (org.currency_code.size() != 3 ||
+        !std::all_of(org.currency_code.begin(), org.currency_code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      throw invalid("currency_code", "must be three capital letters");
+  }
+  if (body.contains("timezone")) org.timezone = text(body, "timezone", 64);
+  if (body.contains("tax_rate")) {
+    if (!body["tax_rate"].is_number()) throw invalid("tax_rate", "must be a number");
+    org.tax_rate = body["tax_rate"].get<double>();
+    if (!(org.tax_rate >= 0 && org.tax_rate <= 1)) throw errors::out_of_range("tax_rate", 0, 1);
+  }
+  org.signup_source = "velmora";
+  if (!body.contains("branch") || !body["branch"].is_object()) throw invalid("branch", "is required");
+  if (!body.contains("owner") || !body["owner"].is_object()) throw invalid("owner", "is required");
+  json branch_fields = {{"name", text(body["branch"], "name", 120, "branch.")}, {"timezone", org.timezone}};
+  for (const char* f : {"address", "phone"})
+    if (body["branch"].contains(f)) branch_fields[f] = body["branch"][f];
+  branch_fields = check_branch_fields(branch_fields, true);
+  const auto& o = body["owner"];
+  frame::NewUser owner{text(o, "name", 120, "owner."), text(o, "email", 320, "owner."), "org_admin", {}, {},
+                       text(o, "password", 1024, "owner.")};
+  if (owner.email.find('@') == std::string::npos) throw invalid("owner.email", "is not an e-mail address");
+  if (owner.password.size() < 8) throw invalid("owner.password", "needs at least 8 characters");
+  if (o.contains("pin") && !o["pin"].is_null()) {
+    auto pin = text(o, "pin", 6, "owner.");
+    if (pin.size() != 6 || !std::all_of(pin.begin(), pin.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw invalid("owner.pin", "must be exactly 6 digits");
+    owner.pin = pin;
+  }
+  const std::string now = iso_utc(call.svc.clock.now_millis());
+  json created;
+  call.svc.db.write([&](store::Tx& tx) {
+    if (tx.one("SELECT 1 FROM orgs WHERE slug = ?", {org.slug}))
+      throw errors::conflict("SLUG_TAKEN", "the slug " + org.slug + " is already used", {{"field", "slug"}});
+    if (tx.one("SELECT 1 FROM users WHERE email = ?", {owner.email}))
+      throw errors::conflict("EMAIL_TAKEN", "an account with this email already exists", {{"field", "email"}});
+    std::string org_id = create_org(tx, org, now);
+    create_branch(tx, org_id, branch_fields, now);
+    owner.org_id = org_id;
+    frame::create_user(tx, owner, now);
+    created = org_json(*tx.one("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ?", {org_id}));
+  });
+  call.reply(201, {{"org", created}});
+}
+
 }  // namespace
 
 std::vector<store::Migration> org_migrations() {
@@ -130,6 +208,7 @@ void install_orgs(Api& api, Services& svc) {
   };
   api.on("GET /orgs", {.handle = list_orgs});
   api.on("GET /orgs/{orgId}", {.handle = get_org});
+  api.on("POST /orgs/provision", {.handle = provision});
   api.on("GET /public/orgs/brand", {.sign_in = false, .handle = public_brand});
 }
 

@@ -26,7 +26,8 @@ std::vector<store::Migration> account_migrations() {
             " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
             " branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,"
             " org_id TEXT NOT NULL REFERENCES orgs(id) ON DELETE CASCADE,"
-            " PRIMARY KEY (user_id, branch_id))"}}};
+            " PRIMARY KEY (user_id, branch_id))"}},
+          {"0004-user-pins", {"ALTER TABLE users ADD COLUMN pin_hash TEXT"}}};
 }
 
 std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now) {
@@ -38,6 +39,7 @@ std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now)
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
       {id, store::nullable(u.org_id), store::nullable(u.branch_id), u.name, email, u.role,
        crypto::hash_password(u.password), now});
+  if (u.pin) tx.exec("UPDATE users SET pin_hash = ? WHERE id = ?", {crypto::hash_password(*u.pin), id});
   if (u.branch_id && u.org_id)
     tx.exec("INSERT INTO user_branches (user_id, branch_id, org_id) VALUES (?, ?, ?)", {id, *u.branch_id, *u.org_id});
   return id;

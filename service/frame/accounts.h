@@ -15,6 +15,7 @@ struct NewUser {
   std::optional<std::string> org_id;
   std::optional<std::string> branch_id;
   std::string password;
+  std::optional<std::string> pin;  // six digits for the till, stored hashed
 };
 
 std::vector<store::Migration> account_migrations();
