@@ -7,7 +7,10 @@ import { transport } from '../api/transport';
 import { createQueryClient } from '../api/query';
 import { getErrorMessage } from '../api/errors';
 import { startI18n } from '../i18n/i18n';
-import { setFormatLanguage, setFormatZone } from '../format/context';
+import { installBusinessTime, installPhoneCanonical, setFormatLanguage, setFormatZone } from '../format/context';
+import { frameSettings } from '../api/env';
+import { installErrorToast } from '../api/toast';
+import { business_date, day_bounds, local_instant, local_parts, phone_canonical, week_start } from '../core';
 
 export type { AppState, SessionState, SessionUser, Role, ScopePreset, FrameStores } from './session';
 
@@ -18,6 +21,13 @@ let page: { stores: FrameStores; queryClient: QueryClient } | null = null;
 
 export function startSession(): { stores: FrameStores; queryClient: QueryClient } {
   if (page) return page;
+  // A bad API base stops the start here, before any request goes anywhere unexpected.
+  frameSettings();
+  // Dates, business days and phone numbers are the calculation core's rules; the core is
+  // loaded before the dashboard mounts and is only called once something is formatted.
+  installBusinessTime({ business_date, local_parts, day_bounds, local_instant, week_start });
+  installPhoneCanonical(phone_canonical);
+  installErrorToast();
   const i18n = startI18n();
   const queryClient = createQueryClient({
     notify: (message, id) => void toast.error(message, { id }),
