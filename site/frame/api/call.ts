@@ -1,7 +1,7 @@
 import type { QueryKey } from '@tanstack/react-query';
-import { createHttpClient, type HttpClient, type QueryParams } from './http';
+import { createHttpClient, type HttpClient, type HttpClientError, type QueryParams } from './http';
 import { frameSettings } from './env';
-import { sendReport, scrubUrl } from './scrub';
+import { sendReport, scrubUrl, type ReportEvent } from './scrub';
 
 // The generated client functions all land here: the path is filled from the catalogue,
 // never built by hand, and the request goes through the one HTTP client.
@@ -37,25 +37,25 @@ export function cacheKey(op: Operation, args: readonly PathArg[], params?: Query
 
 let client: HttpClient | null = null;
 
-export function httpClient(): HttpClient {
-  client ??= createHttpClient({
-    baseUrl: frameSettings().apiUrl,
-    reportFailure(error) {
-      sendReport({
-        level: 'error',
-        message: error.message,
-        tags: { component: 'api', operation: error.response ? `http_${error.response.status}` : 'unreachable' },
-        contexts: {
-          request: {
-            method: error.config.method.toUpperCase(),
-            url: scrubUrl(error.config.url),
-            status: error.response?.status ?? null,
-            code: error.code,
-          },
-        },
-      });
+/** The report of a request that failed on the service's side or never reached it. */
+export function reportHttpFailure(error: HttpClientError, send: (event: ReportEvent) => void = sendReport): void {
+  send({
+    level: 'error',
+    message: error.message,
+    tags: { component: 'api', operation: error.response ? `http_${error.response.status}` : 'unreachable' },
+    contexts: {
+      request: {
+        method: error.config.method.toUpperCase(),
+        url: scrubUrl(error.config.url),
+        status: error.response?.status ?? null,
+        code: error.code,
+      },
     },
   });
+}
+
+export function httpClient(): HttpClient {
+  client ??= createHttpClient({ baseUrl: frameSettings().apiUrl, reportFailure: (error) => reportHttpFailure(error) });
   return client;
 }
 

@@ -83,3 +83,18 @@ describe('server API catalogue', () => {
     vi.restoreAllMocks();
   });
 });
+
+describe('failure reports of the page client', () => {
+  it('name the status or the unreachable service and drop the query string', async () => {
+    const { reportHttpFailure } = await import('./call');
+    const { HttpClientError } = await import('./http');
+    const config = { url: '/customers/search', method: 'get', params: { phone: '0101' }, headers: {}, fullUrl: '/api/customers/search?phone=0101' };
+    const events: unknown[] = [];
+    reportHttpFailure(new HttpClientError('Request failed with status code 502', 'ERR_BAD_RESPONSE', config, { status: 502, data: null, headers: {} }), (e) => events.push(e));
+    reportHttpFailure(new HttpClientError('Network Error', 'ERR_NETWORK', config), (e) => events.push(e));
+    expect(events).toEqual([
+      expect.objectContaining({ tags: { component: 'api', operation: 'http_502' }, contexts: { request: { method: 'GET', url: '/customers/search', status: 502, code: 'ERR_BAD_RESPONSE' } } }),
+      expect.objectContaining({ tags: { component: 'api', operation: 'unreachable' }, contexts: { request: { method: 'GET', url: '/customers/search', status: null, code: 'ERR_NETWORK' } } }),
+    ]);
+  });
+});

@@ -13,6 +13,7 @@ import { installErrorToast } from '../api/toast';
 import { business_date, day_bounds, local_instant, local_parts, phone_canonical, week_start } from '../core';
 
 export type { AppState, SessionState, SessionUser, Role, ScopePreset, FrameStores } from './session';
+export { isTokenExpired } from './session';
 
 // The page's one set of stores and one query cache, created on first use (boot calls
 // startSession before the first render, so the language and zone are right from the start).

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createFrameStores, type LanguageBridge } from './session';
+import { createFrameStores, isTokenExpired, type LanguageBridge } from './session';
 import { createStorage, memoryStorage, readPersisted, type KeyValueStorage } from './storage';
 import { createTransport, storedToken, streamingHeaders } from '../api/transport';
 
@@ -170,5 +170,19 @@ describe('storage wrapper', () => {
     s.setItem('a', '1');
     s.removeItem('a');
     expect(s.getItem('a')).toBeNull();
+  });
+});
+
+describe('token expiry', () => {
+  const token = (payload: object) => `h.${btoa(JSON.stringify(payload)).replace(/=+$/, '').replace(/\+/g, '-').replace(/\//g, '_')}.s`;
+  it.each([
+    [token({ exp: 1_000 }), 1_030_000, false],
+    [token({ exp: 1_000 }), 1_030_001, true],
+    [token({ sub: 'u' }), 9e12, false],
+    ['not-a-jwt', 9e12, false],
+    ['h.%%%.s', 9e12, false],
+    [null, 0, true],
+  ])('%s at %d expired: %s', (t, now, expired) => {
+    expect(isTokenExpired(t, now)).toBe(expired);
   });
 });

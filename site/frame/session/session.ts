@@ -58,6 +58,23 @@ export interface FrameStoresDeps {
   location?: () => PageLocation | null;
 }
 
+/**
+ * Whether a signed token's `exp` (seconds) lies more than `leewayMs` in the past. A token
+ * whose payload cannot be read is left for the service to judge.
+ */
+export function isTokenExpired(token: string | null, nowMs: number = Date.now(), leewayMs = 30_000): boolean {
+  if (!token) return true;
+  const payload = token.split('.')[1];
+  if (!payload) return false;
+  try {
+    const json = atob(payload.replace(/-/g, '+').replace(/_/g, '/').padEnd(Math.ceil(payload.length / 4) * 4, '='));
+    const exp = (JSON.parse(json) as { exp?: unknown }).exp;
+    return typeof exp === 'number' && exp * 1000 < nowMs - leewayMs;
+  } catch {
+    return false;
+  }
+}
+
 const text = (v: unknown): string | null => (typeof v === 'string' && v !== '' ? v : null);
 
 function readUser(v: unknown): SessionUser | null {
