@@ -38,7 +38,8 @@ export default defineConfig({
   base: '/',
   plugins: [react(), brotliTwins()],
   resolve: {
-    alias: { '@velmora/core-wasm': coreWasmPath },
+    // The core's module is a build product, not a source file: point the import at it.
+    alias: [{ find: /^@velmora\/core-wasm(\?.*)?$/, replacement: `${coreWasmPath}$1` }],
   },
   define: {
     'import.meta.env.VELMORA_API_URL': JSON.stringify(process.env.VELMORA_API_URL ?? '/api'),

@@ -48,8 +48,9 @@ export async function startService(extraArgs: string[] = []): Promise<Service> {
   for (;;) {
     if (child.exitCode !== null) throw new Error(`the local service exited early:\n${log}`);
     try {
-      const answer = await fetch(`${origin}/api/health`);
-      if (answer.ok) break;
+      // Any HTTP answer means it is listening; the envelope 401 is the usual one here.
+      await fetch(`${origin}/api/auth/me`);
+      break;
     } catch {
       // not listening yet
     }

@@ -1,0 +1,4 @@
+declare module '@velmora/core-wasm?url' {
+  const url: string;
+  export default url;
+}
