@@ -23,14 +23,20 @@ __attribute__((export_name("velmora_call"))) std::uint8_t* velmora_call(const ch
                                                                           std::size_t operation_length,
                                                                           const char* arguments,
                                                                           std::size_t arguments_length) {
-  const std::string outcome = velmora::core::call_encoded(std::string_view(operation, operation_length),
-                                                          std::string_view(arguments, arguments_length));
-  auto* block = static_cast<std::uint8_t*>(std::malloc(outcome.size() + 4));
+  const velmora::core::Outcome outcome = velmora::core::call(std::string_view(operation, operation_length),
+                                                             std::string_view(arguments, arguments_length));
+  const auto length = static_cast<std::uint32_t>(outcome.text.size() + 1);
+  auto* block = static_cast<std::uint8_t*>(std::malloc(length + 4));
   if (block == nullptr) return nullptr;
-  const auto length = static_cast<std::uint32_t>(outcome.size());
   std::memcpy(block, &length, 4);
-  std::memcpy(block + 4, outcome.data(), outcome.size());
+  block[4] = static_cast<std::uint8_t>(outcome.kind);
+  std::memcpy(block + 5, outcome.text.data(), outcome.text.size());
   return block;
 }
+
+// compiler-rt's 128-bit division helpers for wasm32 were built with stack protection;
+// the module has no other use for it.
+std::uintptr_t __stack_chk_guard = 0x5e1a0c0du;
+[[noreturn]] void __stack_chk_fail() { __builtin_trap(); }
 
 }  // extern "C"

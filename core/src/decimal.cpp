@@ -141,12 +141,12 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
 Decimal Decimal::rounded(int places) const {
   if (places >= scale_) return *this;
   u128 m = mantissa_;
-  int last = 0;
-  for (int s = scale_; s > places; --s) {
-    last = static_cast<int>(m % 10);
-    m /= 10;
-  }
-  if (last >= 5) ++m;  // cannot leave 96 bits: we removed at least one digit
+  int drop = scale_ - places;
+  for (; drop > 9; drop -= 9) divide_small(m, 1000000000u);
+  static constexpr std::uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  divide_small(m, kPow10[drop - 1]);
+  const std::uint32_t last = divide_small(m, 10);  // the first digit dropped decides
+  if (last >= 5) ++m;  // cannot leave 96 bits: at least one digit was removed
   Decimal d;
   d.negative_ = negative_ && m != 0;
   d.mantissa_ = m;
@@ -168,8 +168,7 @@ std::string Decimal::text() const {
   u128 m = mantissa_;
   int produced = 0;
   do {
-    *--p = static_cast<char>('0' + static_cast<int>(m % 10));
-    m /= 10;
+    *--p = static_cast<char>('0' + divide_small(m, 10));
     ++produced;
     if (produced == scale_) *--p = '.';
   } while (m != 0 || produced < scale_);
@@ -192,8 +191,7 @@ int Decimal::compare(const Decimal& other) const {
     std::string s;
     u128 m = d.mantissa_;
     do {
-      s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
-      m /= 10;
+      s.insert(s.begin(), static_cast<char>('0' + divide_small(m, 10)));
     } while (m != 0);
     s.append(static_cast<std::size_t>(scale - d.scale_), '0');
     std::size_t first = s.find_first_not_of('0');
@@ -222,15 +220,27 @@ std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b) {
   add_at(1, static_cast<u128>(xh) * yl);
   add_at(2, static_cast<u128>(xh) * yh);
 
-  int last = 0;
-  for (int s = a.scale() + b.scale(); s > 0; --s) {
-    u128 remainder = 0;
+  // Divide by 10^(scale - 1), then by 10 keeping the first dropped digit for rounding.
+  auto divide = [&limb](std::uint32_t d) {
+    std::uint64_t r = 0;
     for (int i = 3; i >= 0; --i) {
-      u128 cur = (remainder << 64) | limb[i];
-      limb[i] = static_cast<std::uint64_t>(cur / 10);
-      remainder = cur % 10;
+      std::uint64_t cur = (r << 32) | (limb[i] >> 32);
+      const std::uint64_t q_hi = cur / d;
+      r = cur % d;
+      cur = (r << 32) | (limb[i] & 0xFFFFFFFFu);
+      limb[i] = (q_hi << 32) | (cur / d);
+      r = cur % d;
     }
-    last = static_cast<int>(remainder);
+    return static_cast<std::uint32_t>(r);
+  };
+  std::uint32_t last = 0;
+  int scale = a.scale() + b.scale();
+  if (scale > 0) {
+    int drop = scale - 1;
+    for (; drop >= 9; drop -= 9) divide(1000000000u);
+    static constexpr std::uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (drop > 0) divide(kPow10[drop]);
+    last = divide(10);
   }
   if (limb[3] != 0 || limb[2] != 0 || limb[1] != 0) return std::nullopt;
   u128 m = limb[0];

@@ -165,11 +165,11 @@ class Reader {
       if (i_ >= s_.size() || s_[i_] != '"') return false;
       out.fields.emplace_back();
       auto& field = out.fields.back();
-      if (!text(field.first)) return false;
+      if (!text(field.name)) return false;
       skip_space();
       if (i_ >= s_.size() || s_[i_++] != ':') return false;
       skip_space();
-      if (!value(field.second, depth)) return false;
+      if (!value(field.value, depth)) return false;
       skip_space();
       if (i_ >= s_.size()) return false;
       const char c = s_[i_++];

@@ -92,9 +92,45 @@ struct Big {
 
 }  // namespace
 
+namespace {
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Most figures have few decimals: find the smallest k for which round(v x 10^k) / 10^k reads
+// back as v. Below 2^50 the scaled value is within 1/8 of the exact product's nearest whole
+// number, so that number is the only k-decimal candidate and the answer is the shortest.
+bool short_decimal(double value, ShortestDigits& out) {
+  const double magnitude = std::fabs(value);
+  for (int k = 0; k <= 17; ++k) {
+    const double scaled = magnitude * kPow10[k];
+    if (scaled >= 1125899906842624.0) return false;  // 2^50
+    const double whole = std::round(scaled);
+    if (whole == 0 || whole / kPow10[k] != magnitude) continue;
+    auto m = static_cast<std::uint64_t>(whole);
+    char buffer[20];
+    int n = 0;
+    while (m != 0) {
+      buffer[n++] = static_cast<char>('0' + m % 10);
+      m /= 10;
+    }
+    int trailing = 0;  // k was the smallest, so no trailing zeros unless k == 0
+    while (trailing < n - 1 && buffer[trailing] == '0') ++trailing;
+    out.count = 0;
+    for (int i = n - 1; i >= trailing; --i) out.digits[out.count++] = buffer[i];
+    out.point = n - k;
+    out.negative = std::signbit(value);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // Free-format shortest output (Steele & White, Burger & Dybvig) on exact big integers.
 ShortestDigits shortest_digits(double value) {
   ShortestDigits out{};
+  if (short_decimal(value, out)) return out;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   out.negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -293,6 +329,40 @@ std::optional<double> read_number(std::string_view text) {
     while (digit(i)) ++i;
   }
   if (i != n) return std::nullopt;
+
+  // Exact fast path: up to 15 significant digits and a power of ten that is itself exact
+  // make one correctly rounded multiplication or division.
+  {
+    const std::size_t point = text.find('.');
+    std::uint64_t mantissa = 0;
+    int digits = 0, exponent = 0;
+    std::size_t j = text[0] == '-' ? 1 : 0;
+    bool fast = true;
+    for (; j < n && text[j] != 'e' && text[j] != 'E'; ++j) {
+      if (j == point) continue;
+      if (point < j) --exponent;
+      if (mantissa == 0 && text[j] == '0') continue;
+      if (++digits > 15) {
+        fast = false;
+        break;
+      }
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[j] - '0');
+    }
+    if (fast && j < n) {
+      ++j;
+      bool negative = false;
+      if (text[j] == '+' || text[j] == '-') negative = text[j++] == '-';
+      int e = 0;
+      for (; j < n && e < 1000; ++j) e = e * 10 + (text[j] - '0');
+      if (j < n) fast = false;
+      exponent += negative ? -e : e;
+    }
+    if (fast && exponent >= -22 && exponent <= 22) {
+      const auto m = static_cast<double>(mantissa);
+      const double v = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
+      return text[0] == '-' ? -v : v;
+    }
+  }
 #if defined(__wasm__)
   // This libc++ has no floating-point from_chars; wasi-libc's strtod rounds correctly.
   char small[64];
@@ -340,6 +410,13 @@ int compare_ratios(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t 
 }
 
 std::int64_t average_half_up(std::int64_t total, std::int64_t count) {
+  if (total >= -kMaxSafeWhole && total <= kMaxSafeWhole && count <= kMaxSafeWhole) {
+    // Fits 64 bits: |2 * total + count| < 2^55.
+    const std::int64_t num = total * 2 + count, den = count * 2;
+    std::int64_t q = num / den;
+    if (num % den != 0 && num < 0) --q;
+    return q;
+  }
   // floor((2 * total + count) / (2 * count)), exact in 128 bits.
   const int128 num = static_cast<int128>(total) * 2 + count;
   const int128 den = static_cast<int128>(count) * 2;

@@ -112,3 +112,33 @@ TEST(AverageHalfUp, RoundsHalvesTowardsPositiveInfinity) {
 
 }  // namespace
 }  // namespace velmora::core
+
+namespace velmora::core {
+namespace {
+
+// The fast paths must agree with the slow exact ones on every input.
+TEST(ReadNumber, AgreesWithCorrectRoundingOnManyTokens) {
+  std::mt19937_64 random(7);
+  char buffer[64];
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t digits = random() % 1000000000000000000ull;
+    const int places = static_cast<int>(random() % 25);
+    const int exponent = static_cast<int>(random() % 60) - 30;
+    std::string text = std::to_string(digits);
+    if (places > 0 && static_cast<std::size_t>(places) < text.size()) text.insert(text.size() - places, ".");
+    if (i % 3 == 0) text += "e" + std::to_string(exponent);
+    if (i % 2 == 0) text = "-" + text;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const auto got = read_number(text);
+    ASSERT_TRUE(got.has_value()) << text;
+    ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << text;
+    // And the printed form reads back unchanged.
+    const auto again = read_number(number_text(expected));
+    ASSERT_TRUE(again.has_value());
+    ASSERT_EQ(*again, expected) << text;
+  }
+  (void)buffer;
+}
+
+}  // namespace
+}  // namespace velmora::core

@@ -27,7 +27,9 @@ TEST(CaseTables, EveryAvailableOperationHasCases) {
   std::set<std::string, std::less<>> covered;
   for (const auto& c : all_cases()) covered.insert(c.op);
   for (const auto name : operation_names())
-    if (operation_available(name)) EXPECT_TRUE(covered.contains(name)) << name << " has no case";
+    if (operation_available(name)) {
+      EXPECT_TRUE(covered.contains(name)) << name << " has no case";
+    }
 }
 
 // The runner must notice a single changed digit or message: otherwise the two builds

@@ -5,9 +5,9 @@ import { encode } from './wire';
 
 export const repoRoot = resolve(import.meta.dirname, '../../..');
 
-export function coreModuleBytes(): Uint8Array {
+export function coreModuleBytes(): Uint8Array<ArrayBuffer> {
   const path = process.env.VELMORA_CORE_WASM ?? resolve(repoRoot, 'build/core/velmora-core.wasm');
-  return readFileSync(path);
+  return new Uint8Array(readFileSync(path));
 }
 
 export interface VectorCase {

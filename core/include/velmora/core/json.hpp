@@ -11,6 +11,8 @@
 
 namespace velmora::core {
 
+struct JsonField;
+
 struct Json {
   enum class Kind : std::uint8_t { null, boolean, number, text, list, record };
   Kind kind = Kind::null;
@@ -18,9 +20,14 @@ struct Json {
   double number = 0;
   std::string text;
   std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> fields;
+  std::vector<JsonField> fields;
 
   bool is_null() const { return kind == Kind::null; }
+};
+
+struct JsonField {
+  std::string name;
+  Json value;
 };
 
 // nullopt when the text is not one complete value, or nests deeper than 64 levels.

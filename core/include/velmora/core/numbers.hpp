@@ -14,6 +14,22 @@ __extension__ typedef unsigned __int128 uint128;
 
 inline constexpr std::int64_t kMaxSafeWhole = 9007199254740991;  // 2^53 - 1
 
+// Divides `m` in place by `d` and returns the remainder. Uses only 64-bit divisions: on
+// wasm32 a 128-bit division is a slow library call.
+inline std::uint32_t divide_small(uint128& m, std::uint32_t d) {
+  const auto hi = static_cast<std::uint64_t>(m >> 64), lo = static_cast<std::uint64_t>(m);
+  const std::uint64_t q_hi = hi / d;
+  std::uint64_t r = hi % d;
+  std::uint64_t cur = (r << 32) | (lo >> 32);
+  const std::uint64_t q_mid = cur / d;
+  r = cur % d;
+  cur = (r << 32) | (lo & 0xFFFFFFFFu);
+  const std::uint64_t q_lo = cur / d;
+  r = cur % d;
+  m = (static_cast<uint128>(q_hi) << 64) | (q_mid << 32) | q_lo;
+  return static_cast<std::uint32_t>(r);
+}
+
 // Shortest digits d1..dn and point k such that 0.d1..dn x 10^k reads back as the same
 // double (round-to-nearest-even), i.e. what a JavaScript engine prints for the number.
 struct ShortestDigits {
