@@ -1,13 +1,14 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
-import { collectPageErrors, launchBrowser, openContext, screenshot, startService, type Service } from './harness';
+import { collectPageErrors, openContext, screenshot, startService, type Service } from './harness';
+import { launchChromium } from './session';
 
 let service: Service;
 let browser: Browser;
 
 beforeAll(async () => {
   service = await startService();
-  browser = await launchBrowser();
+  browser = await launchChromium();
 });
 
 afterAll(async () => {
@@ -17,22 +18,22 @@ afterAll(async () => {
 
 describe('boot', () => {
   it.each([
-    { lang: 'en' as const, dir: 'ltr', tagline: 'The back office of your café or restaurant' },
-    { lang: 'ar' as const, dir: 'rtl', tagline: null },
-  ])('mounts the dashboard in $lang with the core loaded and no errors', async ({ lang, dir, tagline }) => {
+    { lang: 'en' as const, dir: 'ltr', title: 'Sign in to Velmora' },
+    { lang: 'ar' as const, dir: 'rtl', title: null },
+  ])('mounts the dashboard in $lang with the core loaded and no errors', async ({ lang, dir, title }) => {
     const context = await openContext(browser, lang);
     const page = await context.newPage();
     const errors = collectPageErrors(page);
-    // A deep route loads the same entry page.
+    // A deep route loads the same entry page; signed out, it waits behind the sign-in form.
     await page.goto(`${service.origin}/settings/brand`);
-    const start = page.getByTestId('start-screen');
-    await start.waitFor();
+    await page.waitForURL((u) => u.pathname === '/login');
+    expect(new URL(page.url()).searchParams.get('redirect')).toBe('/settings/brand');
+    const heading = page.locator('.vm-auth h1');
+    await heading.waitFor();
     expect(await page.evaluate(() => document.documentElement.dir)).toBe(dir);
     expect(await page.evaluate(() => document.documentElement.lang)).toBe(lang);
-    if (tagline) await expect(start.textContent()).resolves.toContain(tagline);
-    else expect(await start.textContent()).toMatch(/[\u0600-\u06FF]/);
-    // Outside the desktop window there is no host channel, and that is not an error.
-    await page.waitForSelector('[data-host="false"]');
+    if (title) await expect(heading.textContent()).resolves.toBe(title);
+    else expect(await heading.textContent()).toMatch(/[\u0600-\u06FF]/);
     await screenshot(page, `boot-${lang}`);
     expect(errors).toEqual([]);
     await context.close();
@@ -48,7 +49,7 @@ describe('boot', () => {
       'Please try reloading. If it keeps happening, send us the message below.',
     );
     expect(await page.locator('#root pre').textContent()).toMatch(/\S/);
-    expect(await page.getByTestId('start-screen').count()).toBe(0);
+    expect(await page.locator('.vm-auth').count()).toBe(0);
     await context.close();
   });
 });

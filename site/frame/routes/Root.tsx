@@ -1,0 +1,35 @@
+import { useEffect, useRef } from 'react';
+import { Outlet, useRouterState } from '@tanstack/react-router';
+import { useTranslation } from 'react-i18next';
+import { Toaster } from 'sonner';
+import { useSession } from '../session';
+
+/** The root of every page: title, the about band, and the toasts. */
+export function RootScreen() {
+  const { t, i18n } = useTranslation();
+  const signedIn = useSession((s) => s.token !== null);
+  const pathname = useRouterState({ select: (s) => s.location.pathname });
+  const previousTitle = useRef<string | null>(null);
+
+  useEffect(() => {
+    if (signedIn) {
+      previousTitle.current ??= document.title;
+      document.title = t('layout.productName', { lng: 'en' });
+    } else if (previousTitle.current !== null) {
+      document.title = previousTitle.current;
+      previousTitle.current = null;
+    }
+  }, [signedIn, t]);
+
+  useEffect(() => {
+    const about = document.getElementById('about-velmora');
+    if (about) about.hidden = signedIn || pathname === '/signup';
+  }, [signedIn, pathname]);
+
+  return (
+    <>
+      <Outlet />
+      <Toaster position="top-center" richColors closeButton dir={i18n.dir(i18n.language)} />
+    </>
+  );
+}

@@ -1,0 +1,223 @@
+// The route tree: sign-in, sign-up and onboarding beside the signed-in layout, every screen
+// under the layout with its search schema, and the old addresses sent on to their new homes.
+import { createRootRoute, createRoute, createRouter, lazyRouteComponent, redirect, type AnyRoute, type SearchMiddleware } from '@tanstack/react-router';
+import { compactSearch, parseSearch, type Schema, type SearchOf } from '../search/params';
+import { parseLayoutSearch, scopeOf, type LayoutSearch } from '../layout/scope';
+import { frameStores, pageQueryClient } from '../session';
+import { businessDate } from '../format';
+import { activeZone, businessTime } from '../format/context';
+import { REDIRECTS, SCHEMAS, isRememberedList } from './schemas';
+import { refuseSession, remember, requireSession, restoreRemembered } from './guards';
+import { parseSearchString, stringifySearchObject } from './search-string';
+import { prefetchFor } from './prefetch';
+import { RootScreen } from './Root';
+import { NotFound } from './NotFound';
+import { RouteError } from './RouteError';
+
+const placeholder = lazyRouteComponent(() => import('./Placeholder'), 'Placeholder');
+
+export const rootRoute = createRootRoute({ component: RootScreen, notFoundComponent: NotFound, errorComponent: RouteError });
+
+const loginRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: 'login',
+  validateSearch: (raw: { redirect?: string }): { redirect?: string } =>
+    typeof raw.redirect === 'string' && raw.redirect !== '' ? { redirect: raw.redirect } : {},
+  beforeLoad: refuseSession,
+  component: lazyRouteComponent(() => import('./Login'), 'LoginScreen'),
+});
+
+const signupRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: 'signup',
+  beforeLoad: refuseSession,
+  component: lazyRouteComponent(() => import('./Login'), 'SignupPlaceholder'),
+});
+
+const onboardingRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: 'onboarding',
+  beforeLoad: ({ location }) => requireSession(location.href),
+  component: lazyRouteComponent(() => import('./Login'), 'OnboardingPlaceholder'),
+});
+
+const dropUndefined: SearchMiddleware<Record<string, unknown>> = ({ search, next }) => {
+  const out = next(search) as Record<string, unknown>;
+  return Object.fromEntries(Object.entries(out).filter(([, v]) => v !== undefined && v !== ''));
+};
+
+export const layoutRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  id: 'signed-in',
+  validateSearch: (raw: LayoutSearch): LayoutSearch => parseLayoutSearch(raw as Record<string, unknown>),
+  search: { middlewares: [dropUndefined as unknown as SearchMiddleware<LayoutSearch>] },
+  beforeLoad: ({ location }) => requireSession(location.href),
+  component: lazyRouteComponent(() => import('../layout/Layout'), 'SignedInLayout'),
+  errorComponent: RouteError,
+});
+
+function currentScope(search: Record<string, unknown>) {
+  const zone = activeZone();
+  return scopeOf(parseLayoutSearch(search), {
+    today: businessDate(Date.now(), zone) ?? new Date().toISOString().slice(0, 10),
+    bounds: (date) => businessTime().day_bounds(zone, date),
+  });
+}
+
+function warm(path: string, search: Record<string, unknown>): void {
+  try {
+    const stores = frameStores();
+    const user = stores.session.getState().user;
+    const orgId = user?.role === 'super_admin' ? stores.app.getState().selectedOrgId : (user?.org_id ?? null);
+    prefetchFor(path, { queryClient: pageQueryClient(), scope: currentScope(search), orgId });
+  } catch {
+    // warming is a bonus; the screen loads its own data
+  }
+}
+
+/** One screen under the layout: its schema, the remembered filters, warming on intent. */
+function screen<const P extends string, S extends Schema>(path: P, schema: S) {
+  const full = `/${path}`;
+  const remembered = isRememberedList(full);
+  const compact: SearchMiddleware<SearchOf<S>> = ({ search, next }) => compactSearch(schema, next(search) as Record<string, unknown>) as SearchOf<S>;
+  return createRoute({
+    getParentRoute: () => layoutRoute,
+    path,
+    validateSearch: (raw: Partial<SearchOf<S>>): SearchOf<S> => parseSearch(schema, raw as Record<string, unknown>),
+    search: { middlewares: [compact as never] },
+    beforeLoad: ({ location, cause, preload }) => {
+      if (remembered && !preload && cause === 'enter') restoreRemembered(full, schema, location.search as Record<string, unknown>);
+    },
+    loader: ({ location }) => warm(full, location.search as Record<string, unknown>),
+    onEnter: (match) => {
+      if (remembered) remember(full, schema, match.search as Record<string, unknown>);
+    },
+    onStay: (match) => {
+      if (remembered) remember(full, schema, match.search as Record<string, unknown>);
+    },
+    component: placeholder,
+  });
+}
+
+/** A screen without parameters of its own. */
+function page<const P extends string>(path: P) {
+  const full = path === '/' ? '/' : `/${path}`;
+  return createRoute({
+    getParentRoute: () => layoutRoute,
+    path,
+    loader: ({ location }) => warm(full, location.search as Record<string, unknown>),
+    component: placeholder,
+  });
+}
+
+const screens = [
+  page('/'),
+  screen('orders', SCHEMAS['/orders']),
+  page('floor'),
+  screen('bookings', SCHEMAS['/bookings']),
+  screen('tills', SCHEMAS['/tills']),
+  screen('customers', SCHEMAS['/customers']),
+  screen('discounts', SCHEMAS['/discounts']),
+  screen('menu/items', SCHEMAS['/menu/items']),
+  screen('menu/items/$itemId', SCHEMAS['/menu/items/$itemId']),
+  screen('menu/groups', SCHEMAS['/menu/groups']),
+  screen('menu/combos', SCHEMAS['/menu/combos']),
+  page('menu/combos/$comboId'),
+  screen('menu/deals', SCHEMAS['/menu/deals']),
+  screen('menu/pricing', SCHEMAS['/menu/pricing']),
+  page('menu/bases'),
+  page('menu/packaging'),
+  page('noveya'),
+  screen('reports/operations', SCHEMAS['/reports/operations']),
+  screen('reports/financial', SCHEMAS['/reports/financial']),
+  screen('reports/inventory', SCHEMAS['/reports/inventory']),
+  screen('reports/legal', SCHEMAS['/reports/legal']),
+  screen('reports/loyalty', SCHEMAS['/reports/loyalty']),
+  screen('reports/bundles', SCHEMAS['/reports/bundles']),
+  page('reports/staff'),
+  page('reports/staff-pool'),
+  screen('reports/tills', SCHEMAS['/reports/tills']),
+  screen('inventory/today', SCHEMAS['/inventory/today']),
+  screen('inventory/counts', SCHEMAS['/inventory/counts']),
+  screen('inventory/ingredients', SCHEMAS['/inventory/ingredients']),
+  screen('inventory/purchasing', SCHEMAS['/inventory/purchasing']),
+  screen('inventory/waste', SCHEMAS['/inventory/waste']),
+  screen('inventory/transfers', SCHEMAS['/inventory/transfers']),
+  page('inventory/settings'),
+  page('staff/setup'),
+  screen('staff/employees', SCHEMAS['/staff/employees']),
+  page('staff/team'),
+  screen('staff/attendance', SCHEMAS['/staff/attendance']),
+  screen('staff/rules', SCHEMAS['/staff/rules']),
+  page('staff/shifts'),
+  screen('staff/schedule', SCHEMAS['/staff/schedule']),
+  screen('staff/payroll', SCHEMAS['/staff/payroll']),
+  screen('staff/requests', SCHEMAS['/staff/requests']),
+  screen('staff/approvals', SCHEMAS['/staff/approvals']),
+  screen('staff/reports', SCHEMAS['/staff/reports']),
+  screen('orgs', SCHEMAS['/orgs']),
+  screen('branches', SCHEMAS['/branches']),
+  page('branch-setup'),
+  screen('devices', SCHEMAS['/devices']),
+  screen('access/users', SCHEMAS['/access/users']),
+  screen('access/roles', SCHEMAS['/access/roles']),
+  page('access/review'),
+  page('settings'),
+  page('settings/brand'),
+  page('settings/links'),
+  screen('settings/integrations', SCHEMAS['/settings/integrations']),
+  page('settings/whatsapp'),
+  screen('settings/payment-methods', SCHEMAS['/settings/payment-methods']),
+  screen('settings/loyalty', SCHEMAS['/settings/loyalty']),
+  screen('settings/kitchen-stations', SCHEMAS['/settings/kitchen-stations']),
+  screen('settings/kitchen-routing', SCHEMAS['/settings/kitchen-routing']),
+  page('settings/delivery'),
+  page('settings/delivery-zones'),
+  page('settings/bookings'),
+  page('settings/combos'),
+  page('settings/qr'),
+  page('settings/staff-pool'),
+] as const;
+
+// Old addresses render nothing: the address is replaced before anything loads.
+const redirects: AnyRoute[] = REDIRECTS.map(({ from, to, carry }) =>
+  createRoute({
+    getParentRoute: () => rootRoute,
+    path: from.slice(1),
+    beforeLoad: ({ location }) => {
+      throw redirect({ href: `${to}${carry ? stringifySearchObject(location.search as Record<string, unknown>) : ''}`, replace: true });
+    },
+  }),
+);
+
+export const routeTree = rootRoute.addChildren([
+  loginRoute,
+  signupRoute,
+  onboardingRoute,
+  layoutRoute.addChildren([...screens]),
+  ...(redirects as never[]),
+]);
+
+export function createAppRouter() {
+  return createRouter({
+    routeTree,
+    defaultPreload: 'intent',
+    defaultPreloadDelay: 50,
+    defaultViewTransition: true,
+    scrollRestoration: true,
+    // Lists are restored per full address, every other screen per history entry.
+    getScrollRestorationKey: (location) => (isRememberedList(location.pathname) ? location.href : location.state.__TSR_key ?? location.href),
+    parseSearch: parseSearchString,
+    stringifySearch: stringifySearchObject,
+    defaultNotFoundComponent: NotFound,
+    defaultErrorComponent: RouteError,
+  });
+}
+
+export type AppRouter = ReturnType<typeof createAppRouter>;
+
+declare module '@tanstack/react-router' {
+  interface Register {
+    router: AppRouter;
+  }
+}
