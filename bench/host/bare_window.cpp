@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   GIOChannel* input = g_io_channel_unix_new(0);
   g_io_add_watch(input, G_IO_IN, on_stdin, window);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bench://app/index.html");
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bench://app/");
   gtk_widget_show_all(window);
   gtk_main();
   return 0;

@@ -20,7 +20,9 @@ struct AppContext {
   std::unique_ptr<SiteTable> site;
   std::unique_ptr<SiteResolver> resolver;
   std::string page_start_script;  // runs in every page before its own scripts
-  std::string entry_url() const { return std::string(kAppOrigin) + std::string(window.entry_path); }
+  // The site's router owns every path, so the window opens on "/" (answered with the
+  // entry page) rather than on "/index.html", which is not a route of the dashboard.
+  std::string entry_url() const { return std::string(kAppOrigin) + "/"; }
 };
 
 struct ContextResult {

@@ -58,6 +58,9 @@ TestHooks::TestHooks(GtkWindow* window, WebKitWebView* view, WebKitUserContentMa
                      return FALSE;
                    }), nullptr);
 
+  // Page console output helps explain a failing window test.
+  webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
+
   input_ = g_io_channel_unix_new(0);
   input_watch_ = g_io_add_watch(input_, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR),
                                 on_stdin, this);
@@ -134,6 +137,27 @@ void TestHooks::run_command(const std::string& line) {
     std::string uri;
     in >> uri;
     webkit_web_view_load_uri(view_, uri.c_str());
+  } else if (verb == "eval") {
+    // The rest of the line is an async function body; its awaited result is printed.
+    std::string body;
+    std::getline(in, body);
+    webkit_web_view_call_async_javascript_function(
+        view_, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer) {
+          GError* error = nullptr;
+          JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+              WEBKIT_WEB_VIEW(source), result, &error);
+          if (value == nullptr) {
+            emit_test_line("eval-error", nlohmann::json(error->message).dump());
+            g_error_free(error);
+            return;
+          }
+          gchar* json = jsc_value_to_json(value, 0);
+          emit_test_line("eval", json != nullptr ? json : "null");
+          g_free(json);
+          g_object_unref(value);
+        },
+        nullptr);
   } else if (verb == "close") {
     gtk_window_close(window_);
   } else if (!verb.empty()) {

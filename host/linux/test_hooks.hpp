@@ -1,7 +1,7 @@
 #pragma once
 // Switched on by VELMORA_TEST_HOOKS=1 only. Lets the window test and the benchmark see
 // what the page does (lines "velmora-test: <event> <json>" on stdout) and drive the
-// window (one command per line on stdin: size, resize W H, load URI, close).
+// window (one command per line on stdin: size, resize W H, load URI, eval BODY, close).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 

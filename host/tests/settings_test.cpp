@@ -69,7 +69,7 @@ TEST(AppContext, BuildsPolicyAndResolverFromSettings) {
       << policy;
   EXPECT_NE(policy.find("'sha256-abc='"), std::string::npos);
   EXPECT_EQ(*built.context->resolver->resolve("/").header("Content-Security-Policy"), policy);
-  EXPECT_EQ(built.context->entry_url(), "velmora://app/index.html");
+  EXPECT_EQ(built.context->entry_url(), "velmora://app/");
 }
 
 TEST(AppContext, CreationFailsOnUnusableSettingsOrSite) {

@@ -233,7 +233,7 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
   ASSERT_TRUE(ready) << host.log();
   SCOPED_TRACE(ready->dump(2));
   const auto& r = *ready;
-  EXPECT_EQ(r["path"], "/index.html");
+  EXPECT_EQ(r["path"], "/");
   EXPECT_EQ(r["apiUrl"], api.url());
   EXPECT_EQ(r["ping"], "pong");
   EXPECT_EQ(r["version"], "1.4.20");
