@@ -25,7 +25,7 @@ constexpr std::array kOperations = {
     Operation{"absence_deduction_piastres", 4, nullptr},
     Operation{"average_ticket", 2, boundary::average_ticket},
     Operation{"bill_discount", 3, boundary::bill_discount},
-    Operation{"business_date", 2, nullptr},
+    Operation{"business_date", 2, boundary::business_date},
     Operation{"cart_line_total", 1, boundary::cart_line_total},
     Operation{"cart_line_unit", 1, boundary::cart_line_unit},
     Operation{"cart_subtotal", 1, boundary::cart_subtotal},
@@ -37,7 +37,7 @@ constexpr std::array kOperations = {
     Operation{"combo_quote", 3, nullptr},
     Operation{"convert", 3, nullptr},
     Operation{"convert_with_density", 4, nullptr},
-    Operation{"day_bounds", 2, nullptr},
+    Operation{"day_bounds", 2, boundary::day_bounds},
     Operation{"delivery_cost", 5, nullptr},
     Operation{"estimate_line_total", 4, nullptr},
     Operation{"first_pay", 3, nullptr},
@@ -45,8 +45,8 @@ constexpr std::array kOperations = {
     Operation{"is_variance_flagged", 3, nullptr},
     Operation{"late_deduction_piastres", 4, nullptr},
     Operation{"line_cost", 2, nullptr},
-    Operation{"local_instant", 4, nullptr},
-    Operation{"local_parts", 2, nullptr},
+    Operation{"local_instant", 4, boundary::local_instant},
+    Operation{"local_parts", 2, boundary::local_parts},
     Operation{"loyalty_card", 2, boundary::loyalty_card},
     Operation{"loyalty_stamps", 2, boundary::loyalty_stamps},
     Operation{"margin", 2, nullptr},
@@ -70,7 +70,7 @@ constexpr std::array kOperations = {
     Operation{"unit_spec", 1, nullptr},
     Operation{"units_of", 1, nullptr},
     Operation{"usable_qty", 2, nullptr},
-    Operation{"week_start", 1, nullptr},
+    Operation{"week_start", 1, boundary::week_start},
 };
 static_assert(kOperations.size() == 49);
 

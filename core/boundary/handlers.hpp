@@ -64,4 +64,19 @@ void bill_discount(const Args&, Reply&);
 void average_ticket(const Args&, Reply&);
 void category_order(const Args&, Reply&);
 
+// Business time.
+void business_date(const Args&, Reply&);
+void local_parts(const Args&, Reply&);
+void day_bounds(const Args&, Reply&);
+void local_instant(const Args&, Reply&);
+void week_start(const Args&, Reply&);
+
+// Payroll and attendance rules.
+void rates(const Args&, Reply&);
+void pay_period(const Args&, Reply&);
+void first_pay(const Args&, Reply&);
+void select_late_tier(const Args&, Reply&);
+void late_deduction_piastres(const Args&, Reply&);
+void absence_deduction_piastres(const Args&, Reply&);
+
 }  // namespace velmora::core::boundary
