@@ -36,6 +36,36 @@ std::int64_t Decoder::money(const Json& v) {
   return 0;
 }
 
+std::optional<std::int64_t> Decoder::optional_money(const Json& v) {
+  if (v.is_null()) return std::nullopt;
+  return money(v);
+}
+
+std::size_t Decoder::enumeration(const Json& v, std::string_view type,
+                                 std::initializer_list<std::string_view> values) {
+  std::string m(type);
+  if (v.kind != Json::Kind::text) {
+    m += ": expected a text, found " + describe(v);
+    fail(std::move(m));
+    return 0;
+  }
+  std::size_t i = 0;
+  for (const auto value : values) {
+    if (value == v.text) return i;
+    ++i;
+  }
+  m += ": unknown value `" + v.text + "`, expected one of ";
+  i = 0;
+  for (const auto value : values) {
+    if (i++ > 0) m += ", ";
+    m += "`";
+    m += value;
+    m += "`";
+  }
+  fail(std::move(m));
+  return 0;
+}
+
 std::int32_t Decoder::whole32(const Json& v) {
   if (v.kind == Json::Kind::number)
     if (auto whole = as_whole32(v.number)) return *whole;
@@ -127,6 +157,12 @@ const Json* RecordReader::find(std::string_view field) {
 bool RecordReader::present(std::string_view field) {
   for (const auto& [name, value] : record_.fields)
     if (name == field && !value.is_null()) return true;
+  return false;
+}
+
+bool RecordReader::given(std::string_view field) {
+  for (const auto& [name, value] : record_.fields)
+    if (name == field) return true;
   return false;
 }
 

@@ -2,6 +2,7 @@
 // Decoding of positional arguments and records. The first problem met is kept and the call
 // fails with it; later reads return defaults and are never used.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,10 @@ class Decoder {
 
   // Positional arguments (absent reads as null).
   std::int64_t money(const Json& v);
+  std::optional<std::int64_t> optional_money(const Json& v);
   std::int32_t whole32(const Json& v);
+  // The position of the text among `values` (declaration order); fails naming `type`.
+  std::size_t enumeration(const Json& v, std::string_view type, std::initializer_list<std::string_view> values);
   double number(const Json& v, std::string_view name);
   std::optional<double> optional_number(const Json& v, std::string_view name);
   std::string_view text(const Json& v, std::string_view name);
@@ -45,6 +49,7 @@ class RecordReader {
   RecordReader(Decoder& decoder, const Json& record, std::string_view type);
 
   bool present(std::string_view field);  // given and not null
+  bool given(std::string_view field);    // given, possibly as null
   std::string text(std::string_view field);
   std::optional<std::string> optional_text(std::string_view field);
   bool boolean(std::string_view field);

@@ -79,4 +79,24 @@ void select_late_tier(const Args&, Reply&);
 void late_deduction_piastres(const Args&, Reply&);
 void absence_deduction_piastres(const Args&, Reply&);
 
+// Units, costing and inventory.
+void unit_spec(const Args&, Reply&);
+void units_of(const Args&, Reply&);
+void convert(const Args&, Reply&);
+void convert_with_density(const Args&, Reply&);
+void scale_qty(const Args&, Reply&);
+void usable_qty(const Args&, Reply&);
+void recipe_base_qty(const Args&, Reply&);
+void line_cost(const Args&, Reply&);
+void recipe_cost(const Args&, Reply&);
+void unit_cost_from_total(const Args&, Reply&);
+void margin(const Args&, Reply&);
+void food_cost_band(const Args&, Reply&);
+void replenish_suggest(const Args&, Reply&);
+void transfer_step(const Args&, Reply&);
+void check_receive_line(const Args&, Reply&);
+void is_variance_flagged(const Args&, Reply&);
+void estimate_line_total(const Args&, Reply&);
+void delivery_cost(const Args&, Reply&);
+
 }  // namespace velmora::core::boundary

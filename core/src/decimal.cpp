@@ -202,7 +202,7 @@ int Decimal::compare(const Decimal& other) const {
   return a_neg ? -c : c;
 }
 
-std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b) {
+std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b, int extra_scale) {
   // 96 x 96 bits fits in 192: three 64-bit limbs, built from 32-bit halves.
   const u128 x = a.mantissa(), y = b.mantissa();
   const std::uint64_t xl = static_cast<std::uint64_t>(x), xh = static_cast<std::uint64_t>(x >> 64);
@@ -234,7 +234,7 @@ std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b) {
     return static_cast<std::uint32_t>(r);
   };
   std::uint32_t last = 0;
-  int scale = a.scale() + b.scale();
+  int scale = a.scale() + b.scale() + extra_scale;
   if (scale > 0) {
     int drop = scale - 1;
     for (; drop >= 9; drop -= 9) divide(1000000000u);
@@ -248,6 +248,155 @@ std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b) {
   if (m > static_cast<u128>(INT64_MAX)) return std::nullopt;
   const auto magnitude = static_cast<std::int64_t>(m);
   return (a.negative() != b.negative()) ? -magnitude : magnitude;
+}
+
+namespace {
+
+constexpr int kSumScale = 56;
+
+// Little-endian 32-bit limbs.
+template <int N>
+bool mul_small(std::uint32_t (&limbs)[N], std::uint32_t m) {
+  std::uint64_t carry = 0;
+  for (auto& limb : limbs) {
+    const std::uint64_t t = static_cast<std::uint64_t>(limb) * m + carry;
+    limb = static_cast<std::uint32_t>(t);
+    carry = t >> 32;
+  }
+  return carry == 0;
+}
+
+template <int N>
+int compare_limbs(const std::uint32_t (&a)[N], const std::uint32_t (&b)[N]) {
+  for (int i = N - 1; i >= 0; --i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return 0;
+}
+
+template <int N>
+std::uint32_t div_small(std::uint32_t (&limbs)[N], std::uint32_t d) {
+  std::uint64_t r = 0;
+  for (int i = N - 1; i >= 0; --i) {
+    const std::uint64_t cur = (r << 32) | limbs[i];
+    limbs[i] = static_cast<std::uint32_t>(cur / d);
+    r = cur % d;
+  }
+  return static_cast<std::uint32_t>(r);
+}
+
+}  // namespace
+
+void ExactSum::add_product(const Decimal& a, const Decimal& b) {
+  if (overflow_ || a.is_zero() || b.is_zero()) return;
+  std::uint32_t term[kLimbs] = {};
+  // Schoolbook product of the two 96-bit mantissas.
+  std::uint32_t x[3], y[3];
+  for (int i = 0; i < 3; ++i) {
+    x[i] = static_cast<std::uint32_t>(a.mantissa() >> (32 * i));
+    y[i] = static_cast<std::uint32_t>(b.mantissa() >> (32 * i));
+  }
+  for (int i = 0; i < 3; ++i) {
+    std::uint64_t carry = 0;
+    for (int j = 0; j < 3; ++j) {
+      const std::uint64_t t = static_cast<std::uint64_t>(x[i]) * y[j] + term[i + j] + carry;
+      term[i + j] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    term[i + 3] = static_cast<std::uint32_t>(carry);
+  }
+  for (int k = kSumScale - a.scale() - b.scale(); k > 0; k -= 9) {
+    static constexpr std::uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (!mul_small(term, kPow10[k >= 9 ? 9 : k])) {
+      overflow_ = true;
+      return;
+    }
+  }
+  const bool term_negative = a.negative() != b.negative();
+  if (term_negative == negative_) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+      const std::uint64_t t = static_cast<std::uint64_t>(limbs_[i]) + term[i] + carry;
+      limbs_[i] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    if (carry != 0) overflow_ = true;
+    return;
+  }
+  // Opposite signs: subtract the smaller magnitude from the larger.
+  const bool term_larger = compare_limbs(term, limbs_) > 0;
+  const std::uint32_t(&big)[kLimbs] = term_larger ? term : limbs_;
+  const std::uint32_t(&small)[kLimbs] = term_larger ? limbs_ : term;
+  std::uint32_t out[kLimbs];
+  std::int64_t borrow = 0;
+  for (int i = 0; i < kLimbs; ++i) {
+    std::int64_t t = static_cast<std::int64_t>(big[i]) - small[i] - borrow;
+    borrow = t < 0 ? 1 : 0;
+    out[i] = static_cast<std::uint32_t>(t + (borrow << 32));
+  }
+  std::memcpy(limbs_, out, sizeof out);
+  if (term_larger) negative_ = term_negative;
+}
+
+std::optional<std::int64_t> ExactSum::rounded_whole() const {
+  if (overflow_) return std::nullopt;
+  std::uint32_t m[kLimbs];
+  std::memcpy(m, limbs_, sizeof m);
+  static constexpr std::uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  for (int k = kSumScale - 1; k > 0; k -= 9) div_small(m, kPow10[k >= 9 ? 9 : k]);
+  const std::uint32_t first_dropped = div_small(m, 10);
+  for (int i = 2; i < kLimbs; ++i)
+    if (m[i] != 0) return std::nullopt;
+  std::uint64_t magnitude = (static_cast<std::uint64_t>(m[1]) << 32) | m[0];
+  if (first_dropped >= 5) ++magnitude;
+  if (magnitude > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+  const auto v = static_cast<std::int64_t>(magnitude);
+  return negative_ ? -v : v;
+}
+
+std::optional<Decimal> divide_rounded(const Decimal& a, const Decimal& b, int places) {
+  if (b.is_zero()) return std::nullopt;
+  // a / b x 10^places = A x 10^(sb + places) / (B x 10^sa)
+  uint128 numerator = a.mantissa(), denominator = b.mantissa();
+  const uint128 limit = static_cast<uint128>(1) << 120;
+  for (int k = b.scale() + places; k > 0; --k) {
+    if (numerator >= limit / 10) return std::nullopt;
+    numerator *= 10;
+  }
+  for (int k = a.scale(); k > 0; --k) {
+    if (denominator >= limit / 10) return std::nullopt;
+    denominator *= 10;
+  }
+  uint128 quotient = numerator / denominator;
+  const uint128 remainder = numerator % denominator;
+  if (remainder >= denominator - remainder) ++quotient;  // half away from zero
+  return Decimal::make(a.negative() != b.negative(), quotient, places);
+}
+
+double ratio_to_double(int128 numerator, int128 denominator) {
+  const bool negative = numerator < 0;
+  uint128 n = negative ? static_cast<uint128>(-numerator) : static_cast<uint128>(numerator);
+  const auto d = static_cast<uint128>(denominator);
+  // Whole part, then enough fraction digits that a sticky last digit settles the rounding.
+  uint128 whole = n / d;
+  n %= d;
+  char digits[48];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + divide_small(whole, 10));
+  } while (whole != 0);
+  std::string text = negative ? "-" : "";
+  int significant = digits[count - 1] == '0' ? 0 : count;
+  while (count > 0) text += digits[--count];
+  text += '.';
+  for (int i = 0; i < 400 && n != 0 && significant < 40; ++i) {
+    n *= 10;  // n < d < 2^124
+    const auto digit = static_cast<int>(n / d);
+    n %= d;
+    text += static_cast<char>('0' + digit);
+    if (significant > 0 || digit != 0) ++significant;
+  }
+  if (n != 0) text += '1';
+  return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace velmora::core

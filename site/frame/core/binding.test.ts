@@ -4,7 +4,7 @@ import {
   CoreLoadError,
   average_ticket,
   bill_discount,
-  convert,
+  combo_extras,
   decode,
   encode,
   guard,
@@ -20,7 +20,7 @@ import {
 } from './index';
 import { coreModuleBytes } from './testing';
 
-let bytes: Uint8Array;
+let bytes: Uint8Array<ArrayBuffer>;
 let handle: Core;
 
 beforeAll(async () => {
@@ -57,7 +57,7 @@ describe('typed operations', () => {
   });
 
   test('operations of later builds fail plainly instead of inventing a result', () => {
-    expect(() => convert(1, 'kg', 'g')).toThrow('operation not available in this build');
+    expect(() => combo_extras([])).toThrow('operation not available in this build');
   });
 
   test('there is one function for each of the 49 operations', async () => {

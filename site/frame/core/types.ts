@@ -115,17 +115,38 @@ export interface RecipeCost {
   piastres: Money;
   complete: boolean;
 }
-export type Band = string;
+export type Band = 'good' | 'fair' | 'poor';
 
 // Inventory.
-export type ReplenishInput = Open;
-export type Suggestion = Open;
+export interface ReplenishInput {
+  on_hand: number;
+  par_min: number;
+  par_max?: number | null;
+  in_transit: number;
+  open_inbound: number;
+  warehouse_on_hand: number;
+  warehouse_drafted_out: number;
+}
+export interface Suggestion {
+  need: number;
+  available: number;
+  suggested: number;
+}
 export type TransferStatus = 'requested' | 'draft' | 'dispatched' | 'received' | 'cancelled';
 export type TransferAction = 'edit' | 'accept' | 'decline' | 'cancel' | 'dispatch' | 'receive';
-export type TransferStep = Open;
-export type LineCheck = Open;
-export type ReceiveRefusal = string;
-export type PurchaseRefusal = Open;
+export interface TransferStep {
+  side: 'source' | 'destination';
+  cap: string;
+  next: TransferStatus;
+}
+export interface LineCheck {
+  arrival: 'exact' | 'short' | 'over';
+  difference: number;
+}
+export type ReceiveRefusal = 'negative' | 'over_needs_note';
+export interface PurchaseRefusal {
+  error: string;
+}
 
 // Business time.
 export interface LocalParts {

@@ -48,8 +48,29 @@ class Decimal {
   int scale_ = 0;
 };
 
-// R1 for a product: a x b rounded half away from zero to a whole number, formed exactly.
-// nullopt when the rounded product leaves the signed 64-bit range.
-std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b);
+// R1 for a product: a x b x 10^-extra_scale rounded half away from zero to a whole number,
+// formed exactly. nullopt when the rounded product leaves the signed 64-bit range.
+std::optional<std::int64_t> round_product(const Decimal& a, const Decimal& b, int extra_scale = 0);
+
+// An exact running sum of products (recipe lines), rounded once at the end.
+class ExactSum {
+ public:
+  void add_product(const Decimal& a, const Decimal& b);
+  // Half away from zero; nullopt when the sum leaves the signed 64-bit range.
+  std::optional<std::int64_t> rounded_whole() const;
+
+ private:
+  static constexpr int kLimbs = 24;  // 768 bits at a fixed scale of 56 decimals
+  bool negative_ = false;
+  bool overflow_ = false;
+  std::uint32_t limbs_[kLimbs] = {};
+};
+
+// a / b rounded half away from zero to `places` decimals (0 to 9), exactly; nullopt when
+// b is zero or the exact route does not fit 128 bits.
+std::optional<Decimal> divide_rounded(const Decimal& a, const Decimal& b, int places);
+
+// The nearest double to numerator / denominator, correctly rounded; 0 < denominator < 2^124.
+double ratio_to_double(int128 numerator, int128 denominator);
 
 }  // namespace velmora::core
