@@ -156,7 +156,8 @@ export interface LocalParts {
 }
 
 // Payroll.
-export type TypedRate = Open;
+/** Exactly one of the three rates, in whole piastres. */
+export type TypedRate = { monthly: Money } | { daily: Money } | { hourly: Money };
 export interface SalaryRates {
   monthly: Money;
   daily: Money;
