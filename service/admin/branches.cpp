@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/crypto.h"
+#include "common/json_writer.h"
+#include "common/read_cache.h"
 
 namespace velmora::admin {
 
@@ -13,39 +15,45 @@ namespace {
   "latitude, longitude, geo_radius_meters, tax_rate, tax_inclusive, service_charge_rate, service_charge_taxable, " \
   "old_bill_hours, standard_float, created_at"
 
-json opt(const store::Row& r, std::size_t i, char kind) {
-  if (r.is_null(i)) return nullptr;
+void column(JsonWriter& w, const store::Row& r, std::size_t i, char kind) {
+  if (r.is_null(i)) {
+    w.null();
+    return;
+  }
   switch (kind) {
-    case 'i': return r.integer(i);
-    case 'r': return r.real(i);
-    case 'b': return r.flag(i);
-    default: return r.text(i);
+    case 'i': w.value(r.integer(i)); break;
+    case 'r': w.value(r.real(i)); break;
+    case 'b': w.value(r.flag(i)); break;
+    default: w.value(r.text(i));
   }
 }
 
-json branch_json(const store::Row& r) {
-  return {{"id", r.text(0)},
-          {"org_id", r.text(1)},
-          {"kind", r.text(2)},
-          {"name", r.text(3)},
-          {"phone", opt(r, 4, 't')},
-          {"address", opt(r, 5, 't')},
-          {"timezone", r.text(6)},
-          {"is_active", r.flag(7)},
-          {"printer_brand", opt(r, 8, 't')},
-          {"printer_ip", opt(r, 9, 't')},
-          {"printer_port", opt(r, 10, 'i')},
-          {"latitude", opt(r, 11, 'r')},
-          {"longitude", opt(r, 12, 'r')},
-          {"geo_radius_meters", opt(r, 13, 'i')},
-          {"tax_rate", opt(r, 14, 'r')},
-          {"tax_inclusive", opt(r, 15, 'b')},
-          {"service_charge_rate", opt(r, 16, 'r')},
-          {"service_charge_taxable", opt(r, 17, 'b')},
-          {"old_bill_hours", opt(r, 18, 'i')},
-          {"standard_float", opt(r, 19, 'i')},
-          {"created_at", r.text(20)}};
+// Field names and kinds in BRANCH_COLUMNS order: t text, i integer, r real, b boolean.
+constexpr std::pair<const char*, char> kBranchFields[] = {
+    {"id", 't'},           {"org_id", 't'},         {"kind", 't'},
+    {"name", 't'},         {"phone", 't'},          {"address", 't'},
+    {"timezone", 't'},     {"is_active", 'b'},      {"printer_brand", 't'},
+    {"printer_ip", 't'},   {"printer_port", 'i'},   {"latitude", 'r'},
+    {"longitude", 'r'},    {"geo_radius_meters", 'i'}, {"tax_rate", 'r'},
+    {"tax_inclusive", 'b'}, {"service_charge_rate", 'r'}, {"service_charge_taxable", 'b'},
+    {"old_bill_hours", 'i'}, {"standard_float", 'i'}, {"created_at", 't'}};
+
+void write_branch(JsonWriter& w, const store::Row& r) {
+  w.begin_object();
+  for (std::size_t i = 0; i < std::size(kBranchFields); ++i) {
+    w.key(kBranchFields[i].first);
+    column(w, r, i, kBranchFields[i].second);
+  }
+  w.end_object();
 }
+
+std::string branch_text(const store::Row& r) {
+  JsonWriter w;
+  write_branch(w, r);
+  return w.take();
+}
+
+json branch_json(const store::Row& r) { return json::parse(branch_text(r)); }
 
 ApiError invalid(const std::string& field, const std::string& why) {
   return ApiError(422, "VALIDATION_FAILED", "Bad request: " + field + " " + why, "تحقق من الحقول المحددة",
@@ -187,26 +195,54 @@ json create_branch(store::Tx& tx, const std::string& org_id, const json& f, cons
 
 namespace {
 
+// Each row of an organisation's list, written once and reused until a branch of it changes.
+using BranchRows = std::vector<std::pair<std::string, std::string>>;  // id, JSON text
+ReadCache<BranchRows>& list_cache() {
+  static ReadCache<BranchRows> cache;
+  return cache;
+}
+
+}  // namespace
+
+void branches_changed(const std::string& org_id) { list_cache().invalidate(org_id); }
+
+namespace {
+
 void list_branches(Call& call) {
   const auto& who = call.who();
   std::string org = call.organisation(call.query("org_id"));
   bool warehouses = call.query_flag("include_warehouses").value_or(false);
-  json out = json::array();
-  call.svc.db.read([&](store::Tx& tx) {
-    for (const auto& r : tx.query("SELECT " BRANCH_COLUMNS
-                                  " FROM branches WHERE org_id = ? AND (? = 1 OR kind = 'branch') ORDER BY kind, name, id",
-                                  {org, std::int64_t{warehouses}}))
-      if (who.may_see_branch(r.text(0))) out.push_back(branch_json(r));
-  });
-  call.reply(out);
+  std::string key = warehouses ? "all" : "selling";
+  auto rows = list_cache().get(org, key);
+  if (!rows) {
+    auto generation = list_cache().generation(org);
+    auto fresh = std::make_shared<BranchRows>();
+    call.svc.db.read([&](store::Tx& tx) {
+      for (const auto& r : tx.query("SELECT " BRANCH_COLUMNS
+                                    " FROM branches WHERE org_id = ? AND (? = 1 OR kind = 'branch') "
+                                    "ORDER BY kind, name, id",
+                                    {org, std::int64_t{warehouses}}))
+        fresh->emplace_back(r.text(0), branch_text(r));
+    });
+    list_cache().put(org, key, generation, fresh);
+    rows = fresh;
+  }
+  std::string out = "[";
+  for (const auto& [id, text] : *rows) {
+    if (!who.may_see_branch(id)) continue;
+    if (out.size() > 1) out += ',';
+    out += text;
+  }
+  out += ']';
+  call.reply_text(200, std::move(out));
 }
 
 void get_branch(Call& call) {
   auto ref = call.branch(call.param("branchId"));
-  json out;
+  std::string out;
   call.svc.db.read(
-      [&](store::Tx& tx) { out = branch_json(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {ref.id})); });
-  call.reply(out);
+      [&](store::Tx& tx) { out = branch_text(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {ref.id})); });
+  call.reply_text(200, std::move(out));
 }
 
 void post_branch(Call& call) {
@@ -218,6 +254,7 @@ void post_branch(Call& call) {
   json created;
   std::string now = iso_utc(call.svc.clock.now_millis());
   call.svc.db.write([&](store::Tx& tx) { created = create_branch(tx, org, fields, now); });
+  branches_changed(org);
   call.reply(201, created);
 }
 
@@ -242,6 +279,7 @@ void patch_branch(Call& call) {
          ref.id, ref.org_id});
     updated = branch_json(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {ref.id}));
   });
+  branches_changed(ref.org_id);
   // Published only after the commit, so a client that refetches sees the change.
   call.svc.bus.publish(ref.org_id, ref.id, "branch.settings_changed", {{"branch_id", ref.id}});
   call.reply(updated);

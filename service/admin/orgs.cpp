@@ -162,6 +162,7 @@ void provision(Call& call) {
     frame::create_user(tx, owner, now);
     created = org_json(*tx.one("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ?", {org_id}));
   });
+  branches_changed(created["id"]);
   call.reply(201, {{"org", created}});
 }
 

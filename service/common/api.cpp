@@ -33,6 +33,11 @@ void Call::reply(int status, const json& payload) {
   res.set_content(payload.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
+void Call::reply_text(int status, std::string json_text) {
+  res.status = status;
+  res.set_content(json_text, "application/json");
+}
+
 const Caller& Call::who() const {
   if (!caller) throw errors::unauthorized();
   return *caller;

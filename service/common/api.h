@@ -97,6 +97,8 @@ class Call {
   const json& body();
   void reply(int status, const json& payload);
   void reply(const json& payload) { reply(200, payload); }
+  // An answer already written as JSON text.
+  void reply_text(int status, std::string json_text);
 
   const Caller& who() const;
   bool can(const std::string& key) const;

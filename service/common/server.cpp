@@ -1,5 +1,7 @@
 #include "common/server.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +19,8 @@ const char* kAllowHeaders = "Authorization, Content-Type, X-Org-Id, X-Branch-Id,
 
 }  // namespace
 
+void HttpServer::widen_backlog(int backlog) { ::listen(svr_sock_, backlog); }
+
 Server::Server(Services& svc, const Api& api)
     : svc_(svc), api_(api), limiter_(svc.settings.rate_per_second, svc.settings.rate_burst) {
   if (svc.settings.site_dir) site_.emplace(*svc.settings.site_dir);
@@ -25,7 +29,7 @@ Server::Server(Services& svc, const Api& api)
   // so that the streams allowed at once still leave the ordinary workers free.
   http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   http_.set_payload_max_length(std::max(svc.settings.max_json_body, svc.settings.max_upload_body));
-  http_.set_keep_alive_max_count(1000);
+  http_.set_keep_alive_max_count(100000);
   http_.set_keep_alive_timeout(5);
   http_.set_read_timeout(20);
   http_.set_write_timeout(20);
@@ -57,6 +61,7 @@ int Server::bind() {
     port_ = http_.bind_to_any_port(svc_.settings.bind);
   else
     port_ = http_.bind_to_port(svc_.settings.bind, svc_.settings.port) ? svc_.settings.port : -1;
+  if (port_ > 0) http_.widen_backlog(1024);
   origins_ = svc_.settings.effective_origins(port_);
   return port_;
 }

@@ -10,6 +10,14 @@
 
 namespace velmora {
 
+// The HTTP library listens with a backlog of 5: a burst of new connections
+// then loses SYNs and waits a second for the retry. Widening it afterwards is
+// allowed on a listening socket.
+class HttpServer : public httplib::Server {
+ public:
+  void widen_backlog(int backlog);
+};
+
 class Server {
  public:
   Server(Services& svc, const Api& api);
@@ -30,7 +38,7 @@ class Server {
   RateLimiter limiter_;
   std::optional<StaticSite> site_;
   std::vector<std::string> origins_;
-  httplib::Server http_;
+  HttpServer http_;
   std::mutex log_mu_;
   int port_ = 0;
 };

@@ -92,7 +92,7 @@ std::vector<Option> options() {
        integer(&Settings::heartbeat_seconds, 1, 3600)},
       {"event-buffer", "VELMORA_EVENT_BUFFER", true, "live events kept for reconnects (default 1024)",
        integer(&Settings::event_buffer, 16, 1000000)},
-      {"db-connections", "VELMORA_DB_CONNECTIONS", true, "database connections (default 8)",
+      {"db-connections", "VELMORA_DB_CONNECTIONS", true, "most database connections open at once (default 32)",
        integer(&Settings::db_connections, 1, 256)},
       {"admin-email", "VELMORA_ADMIN_EMAIL", true, "e-mail of the first operator account (default admin@velmora.local)",
        [](Settings& s, const std::string& v) { return v.find('@') != std::string::npos && (s.admin_email = v, true); }},

@@ -22,7 +22,7 @@ struct Settings {
   int max_streams = 256;
   int heartbeat_seconds = 15;
   int event_buffer = 1024;
-  int db_connections = 8;
+  int db_connections = 32;
   bool demo = false;
   bool test_switches = false;
   bool log_requests = true;

@@ -159,15 +159,27 @@ class SqliteConnection final : public Tx {
   std::unordered_map<const char*, sqlite3_stmt*> cache_;
 };
 
-SqliteDatabase::SqliteDatabase(const std::string& path, std::size_t pool_size) {
-  for (std::size_t i = 0; i < std::max<std::size_t>(pool_size, 1); ++i)
-    idle_.push_back(std::make_unique<SqliteConnection>(path));
+SqliteDatabase::SqliteDatabase(const std::string& path, std::size_t max_connections)
+    : path_(path), max_(std::max<std::size_t>(max_connections, 1)) {
+  idle_.push_back(std::make_unique<SqliteConnection>(path));
+  opened_ = 1;
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
 
 std::unique_ptr<SqliteConnection> SqliteDatabase::acquire() {
   std::unique_lock lk(mu_);
+  if (idle_.empty() && opened_ < max_) {
+    ++opened_;
+    lk.unlock();
+    try {
+      return std::make_unique<SqliteConnection>(path_);
+    } catch (...) {
+      std::lock_guard again(mu_);
+      --opened_;
+      throw;
+    }
+  }
   cv_.wait(lk, [&] { return !idle_.empty(); });
   auto c = std::move(idle_.back());
   idle_.pop_back();

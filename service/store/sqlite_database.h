@@ -15,8 +15,9 @@ class SqliteConnection;
 
 class SqliteDatabase final : public Database {
  public:
-  // Opens (creating if needed) the database file with a pool of connections.
-  SqliteDatabase(const std::string& path, std::size_t pool_size);
+  // Opens (creating if needed) the database file; up to max_connections are
+  // opened as concurrent requests need them.
+  SqliteDatabase(const std::string& path, std::size_t max_connections);
   ~SqliteDatabase() override;
 
   void read(const std::function<void(Tx&)>& fn) override;
@@ -35,6 +36,9 @@ class SqliteDatabase final : public Database {
   std::mutex mu_;
   std::condition_variable cv_;
   std::vector<std::unique_ptr<SqliteConnection>> idle_;
+  std::string path_;
+  std::size_t max_;
+  std::size_t opened_ = 0;
 };
 
 }  // namespace velmora::store
