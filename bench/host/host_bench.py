@@ -152,7 +152,7 @@ def main():
 
     print(f"Desktop host benchmark ({opts.runs} runs each, medians; site: {opts.site})")
     sizes = [("host under test", opts.host), ("bare window", opts.reference)]
-    if opts.dashboard:
+    if opts.dashboard and os.path.realpath(opts.dashboard) != os.path.realpath(opts.host):
         sizes.insert(0, ("velmora-dashboard", opts.dashboard))
     for label, path in sizes:
         with tempfile.TemporaryDirectory() as scratch:

@@ -122,6 +122,33 @@ void TestHooks::report_size() {
                                         {"view", {view.width, view.height}}}.dump());
 }
 
+void TestHooks::send_key(const std::string& accelerator) {
+  guint keyval = 0;
+  GdkModifierType modifiers{};
+  gtk_accelerator_parse(accelerator.c_str(), &keyval, &modifiers);
+  GdkWindow* target = gtk_widget_get_window(GTK_WIDGET(window_));
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(target)),
+                                    keyval, &keys, &count);
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(target));
+  for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(target));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.state = modifiers;
+    event->key.keyval = keyval;
+    event->key.hardware_keycode = count > 0 ? static_cast<guint16>(keys[0].keycode) : 0;
+    event->key.group = count > 0 ? static_cast<guint8>(keys[0].group) : 0;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  g_free(keys);
+  emit_test_line("key", nlohmann::json(accelerator).dump());
+}
+
 void TestHooks::run_command(const std::string& line) {
   std::istringstream in(line);
   std::string verb;
@@ -158,6 +185,13 @@ void TestHooks::run_command(const std::string& line) {
           g_object_unref(value);
         },
         nullptr);
+  } else if (verb == "key") {
+    // Delivers a key press and release as if typed into the window, e.g. "key <Control>plus".
+    std::string accelerator;
+    in >> accelerator;
+    send_key(accelerator);
+  } else if (verb == "zoom") {
+    emit_test_line("zoom", nlohmann::json(webkit_web_view_get_zoom_level(view_)).dump());
   } else if (verb == "close") {
     gtk_window_close(window_);
   } else if (!verb.empty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Switched on by VELMORA_TEST_HOOKS=1 only. Lets the window test and the benchmark see
 // what the page does (lines "velmora-test: <event> <json>" on stdout) and drive the
-// window (one command per line on stdin: size, resize W H, load URI, eval BODY, close).
+// window (one command per line on stdin: size, resize W H, load URI, eval BODY,
+// key ACCELERATOR, zoom, close).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -25,6 +26,7 @@ class TestHooks {
   static gboolean on_stdin(GIOChannel*, GIOCondition, gpointer self);
   void run_command(const std::string& line);
   void report_size();
+  void send_key(const std::string& accelerator);
 
   GtkWindow* window_;
   WebKitWebView* view_;

@@ -318,4 +318,35 @@ TEST(HostWindow, ShrinkingStopsAtTheMinimumSize) {
   EXPECT_EQ(host.wait_exit(20s), 0);
 }
 
+TEST(HostWindow, ZoomShortcutsAreOff) {
+  if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+  HostProcess host("zoom-keys", {}, hooks_on());
+  ASSERT_TRUE(host.wait_for("page:ready")) << host.log();
+  host.send("eval document.body.dataset.keys = ''; document.addEventListener('keydown', "
+            "(e) => { document.body.dataset.keys += (e.ctrlKey ? 'ctrl+' : '') + e.key + ' '; }); "
+            "return true");
+  ASSERT_TRUE(host.wait_for("eval"));
+  for (const char* key : {"<Control>plus", "<Control>equal", "<Control>KP_Add", "<Control>minus",
+                          "<Control>0"}) {
+    host.send(std::string("key ") + key);
+    ASSERT_TRUE(host.wait_for("key"));
+  }
+  // Key events reach the web process asynchronously; ask until all five have arrived.
+  const std::string all_keys = "ctrl++ ctrl+= ctrl++ ctrl+- ctrl+0 ";
+  std::optional<json> typed;
+  for (int attempt = 0; attempt < 100 && !(typed && *typed == all_keys); ++attempt) {
+    std::this_thread::sleep_for(50ms);
+    host.send("eval return document.body.dataset.keys");
+    typed = host.wait_for("eval");
+  }
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(*typed, all_keys) << "the keys reached the page";
+  host.send("zoom");
+  const auto zoom = host.wait_for("zoom");
+  ASSERT_TRUE(zoom);
+  EXPECT_EQ(zoom->get<double>(), 1.0);
+  host.send("close");
+  EXPECT_EQ(host.wait_exit(20s), 0);
+}
+
 }  // namespace
