@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -250,14 +251,16 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
   EXPECT_GE(api.requests.load(), 1);
   EXPECT_EQ(api.requests.load(), 1) << "the refused origin must never be contacted";
 
-  bool inline_violation = false;
-  for (const auto& line : host.events()) {
-    if (line.find("page:csp-violation") != std::string::npos &&
-        line.find("script-src") != std::string::npos && line.find("\"inline\"") != std::string::npos) {
-      inline_violation = true;
-    }
-  }
-  EXPECT_TRUE(inline_violation) << "the blocked inline script is reported as a script-src violation";
+  const auto violation = [&](const std::string& blocked) {
+    return std::any_of(host.events().begin(), host.events().end(), [&](const std::string& line) {
+      return line.find("page:csp-violation") != std::string::npos &&
+             line.find("script-src") != std::string::npos &&
+             line.find("\"blocked\":\"" + blocked + "\"") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(violation("inline")) << "the unlisted inline script is a script-src violation";
+  EXPECT_TRUE(violation("https://scripts.not-allowed.example/tracker.js"))
+      << "a script host outside script-src is refused by the policy, not just unreachable";
 
   host.send("size");
   const auto initial = host.wait_for("size");
