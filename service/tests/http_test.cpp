@@ -165,8 +165,9 @@ TEST_F(ServiceTest, AnotherOrganisationOrItsBranchesAreRefused) {
 TEST_F(ServiceTest, ScopeHeadersNarrowWhatEachRoleSees) {
   // The all-branches id means every branch the caller may see.
   auto owners = svc->get_json("/api/branches?include_warehouses=true", svc->auth(owner_token, demo.org_id, kAll));
-  EXPECT_EQ(owners.size(), 3u);
-  EXPECT_EQ(svc->get_json("/api/branches", svc->auth(owner_token)).size(), 2u);  // warehouses only when asked
+  auto selling = svc->get_json("/api/branches", svc->auth(owner_token));  // warehouses only when asked
+  EXPECT_EQ(owners.size(), selling.size() + 1);
+  for (const auto& b : selling) EXPECT_EQ(b["kind"], "branch");
 
   auto manager = svc->login("manager@demo.velmora.local");
   auto mine = svc->get_json("/api/branches?include_warehouses=true", svc->auth(manager, std::nullopt, kAll));
@@ -185,6 +186,28 @@ TEST_F(ServiceTest, ScopeHeadersNarrowWhatEachRoleSees) {
   // Without an organisation the operator gets a clear refusal, not every shop's branches.
   auto res = svc->client().Get("/api/branches", svc->auth(operator_token));
   EXPECT_EQ(res->status, 400);
+}
+
+TEST_F(ServiceTest, BranchListsShowEveryWriteAtOnce) {
+  auto before = svc->get_json("/api/branches?include_warehouses=true", svc->auth(owner_token));
+  auto created = svc->client().Post("/api/branches", svc->auth(owner_token),
+                                    R"({"name":"Dokki","kind":"branch","old_bill_hours":4,"standard_float":20000})",
+                                    "application/json");
+  ASSERT_EQ(created->status, 201) << created->body;
+  auto branch = json::parse(created->body);
+  EXPECT_EQ(branch["org_id"], demo.org_id);
+  EXPECT_EQ(branch["old_bill_hours"], 4);
+  auto after = svc->get_json("/api/branches?include_warehouses=true", svc->auth(owner_token));
+  EXPECT_EQ(after.size(), before.size() + 1);
+  auto renamed = svc->client().Patch(("/api/branches/" + branch["id"].get<std::string>()).c_str(),
+                                     svc->auth(owner_token), R"({"name":"Dokki East","phone":null})", "application/json");
+  ASSERT_EQ(renamed->status, 200) << renamed->body;
+  bool seen = false;
+  for (const auto& b : svc->get_json("/api/branches", svc->auth(owner_token)))
+    if (b["id"] == branch["id"]) seen = b["name"] == "Dokki East";
+  EXPECT_TRUE(seen);
+  // The operator creating in another shop does not touch this one's list.
+  EXPECT_EQ(svc->get_json("/api/branches", svc->auth(other_token)).size(), 1u);
 }
 
 TEST_F(ServiceTest, PermissionsFollowRoleDefaults) {
