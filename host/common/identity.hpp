@@ -11,15 +11,14 @@ inline constexpr std::string_view kDescription = "Velmora — Dashboard desktop 
 
 struct WindowConfig {
   std::string_view label = "main";
-  std::string_view entry_path = "/index.html";
   std::string_view title = "Velmora — Dashboard";
   int width = 1400;
   int height = 900;
   int min_width = 1024;
   int min_height = 700;
   bool resizable = true;
-  bool zoom_shortcuts = false;
-  bool file_drops = true;
+  // File drops into the web view and the absence of zoom shortcuts are the web view's own
+  // defaults; the window test checks the shortcuts.
 };
 
 }  // namespace velmora::host

@@ -245,6 +245,15 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
   EXPECT_NE(r["bridgeHttp"].get<std::string>().find("only https"), std::string::npos);
   EXPECT_NE(r["bridgeOtherHost"].get<std::string>().find("outside the allowed scope"),
             std::string::npos);
+  const auto& bad = r["badInput"];
+  EXPECT_EQ(bad["notAnObject"], "a command needs a name");
+  EXPECT_NE(bad["userInfo"].get<std::string>().find("user information"), std::string::npos);
+  EXPECT_NE(bad["malformed"].get<std::string>().find("malformed URL"), std::string::npos);
+  EXPECT_NE(bad["oversized"].get<std::string>().find("larger than the bridge allows"),
+            std::string::npos);
+  EXPECT_EQ(bad["unknownRequest"], "no such request");
+  EXPECT_EQ(bad["argsNotObject"], "fetch expects an object of options");
+  EXPECT_EQ(r["pingAfterBadInput"], "pong");
   EXPECT_EQ(r["wasm"], 42) << "served as application/wasm and compiled by streaming";
   EXPECT_EQ(r["api"], "200 ok") << "connect-src admits the API origin";
   EXPECT_TRUE(r["outsideApi"].get<std::string>().starts_with("failed")) << "other origins refused";

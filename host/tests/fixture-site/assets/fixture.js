@@ -53,6 +53,18 @@ async function run() {
     bridgeHttp: await refusal(invoke('fetch', { url: 'http://localhost/anything' })),
     bridgeOtherHost: await refusal(invoke('fetch', { url: 'https://evil.example/' })),
   };
+  // Bad input must be refused with a reason and leave the host answering.
+  results.badInput = {
+    notAnObject: await refusal(window.webkit.messageHandlers.velmora.postMessage('ping')),
+    userInfo: await refusal(invoke('fetch', { url: 'https://localhost@evil.example/' })),
+    malformed: await refusal(invoke('fetch', { url: 'https://local host/' })),
+    oversized: await refusal(
+      invoke('fetch', { url: 'https://localhost/upload', body: 'x'.repeat(17 * 1024 * 1024) }),
+    ),
+    unknownRequest: await refusal(invoke('fetch_read_body', { rid: 12345 })),
+    argsNotObject: await refusal(invoke('fetch', 42)),
+  };
+  results.pingAfterBadInput = await invoke('ping');
   try {
     const { instance } = await WebAssembly.instantiateStreaming(fetch('/assets/answer.wasm'), {});
     results.wasm = instance.exports.answer();
