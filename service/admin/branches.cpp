@@ -5,6 +5,7 @@
 #include "common/crypto.h"
 #include "common/json_writer.h"
 #include "common/read_cache.h"
+#include "frame/zones.h"
 
 namespace velmora::admin {
 
@@ -112,7 +113,7 @@ json check_branch_fields(const json& body, bool creating) {
   }
   if (has("timezone")) {
     auto tz = text_field(body, "timezone", 64, false);
-    if (!is_timezone_name(*tz)) throw invalid("timezone", "is not a time zone name");
+    if (!is_timezone_name(*tz) || !frame::known_time_zone(*tz)) throw invalid("timezone", "is not a known time zone");
     out["timezone"] = *tz;
   }
   for (const char* f : {"is_active"})

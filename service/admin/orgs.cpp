@@ -5,6 +5,7 @@
 #include "common/crypto.h"
 #include "admin/branches.h"
 #include "frame/accounts.h"
+#include "frame/zones.h"
 
 namespace velmora::admin {
 
@@ -125,7 +126,10 @@ void provision(Call& call) {
         !std::all_of(org.currency_code.begin(), org.currency_code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
       throw invalid("currency_code", "must be three capital letters");
   }
-  if (body.contains("timezone")) org.timezone = text(body, "timezone", 64);
+  if (body.contains("timezone")) {
+    org.timezone = text(body, "timezone", 64);
+    if (!frame::known_time_zone(org.timezone)) throw invalid("timezone", "is not a known time zone");
+  }
   if (body.contains("tax_rate")) {
     if (!body["tax_rate"].is_number()) throw invalid("tax_rate", "must be a number");
     org.tax_rate = body["tax_rate"].get<double>();

@@ -304,6 +304,7 @@ TEST_F(ServiceTest, MalformedAndOversizedBodiesAnswer400And413) {
       {R"({"old_bill_hours": 169})", 422, "SETTING_OUT_OF_RANGE"},
       {R"({"name": ""})", 422, "VALIDATION_FAILED"},
       {R"({"printer_brand": "acme"})", 422, "VALIDATION_FAILED"},
+      {R"({"timezone": "Mars/Olympus_Mons"})", 422, "VALIDATION_FAILED"},
       // Over the JSON limit but under the upload limit: refused by the service.
       {"{\"address\": \"" + std::string(1100 * 1024, 'a') + "\"}", 413, "PAYLOAD_TOO_LARGE"},
       // Over every limit: refused before the body is read.
@@ -351,6 +352,17 @@ TEST_F(ServiceTest, InjectionInEveryQueryParameterNeitherFailsNorLeaks) {
   EXPECT_EQ(svc->get_json("/api/orgs", svc->auth(operator_token)).size(), 2u);
   svc->login("owner@demo.velmora.local");
 }
+
+#ifdef VELMORA_HAVE_CORE
+TEST_F(ServiceTest, TimeZonesAreTheCoresBuiltInSet) {
+  auto zones = svc->get_json("/api/timezones", svc->auth(owner_token));
+  ASSERT_TRUE(zones.is_array());
+  EXPECT_GT(zones.size(), 300u);
+  EXPECT_NE(std::find(zones.begin(), zones.end(), "Africa/Cairo"), zones.end());
+  EXPECT_TRUE(std::is_sorted(zones.begin(), zones.end()));
+  EXPECT_EQ(svc->client().Get("/api/timezones")->status, 401);
+}
+#endif
 
 TEST_F(ServiceTest, PublicBrandNeedsNoSignIn) {
   auto by_slug = svc->get_json("/api/public/orgs/brand?slug=bean-there", {});
