@@ -3,6 +3,11 @@
 
 #include "boundary/handlers.hpp"
 
+// Not on any hot path: compiled for size, which keeps the WebAssembly module small.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((minsize)), apply_to = function)
+#endif
+
 namespace velmora::core::boundary {
 
 namespace {
@@ -149,3 +154,7 @@ void absence_deduction_piastres(const Args& a, Reply& r) {
 }
 
 }  // namespace velmora::core::boundary
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif

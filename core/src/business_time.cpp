@@ -8,6 +8,11 @@
 
 #include "src/tz_tables.hpp"
 
+// Not on any hot path: compiled for size, which keeps the WebAssembly module small.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((minsize)), apply_to = function)
+#endif
+
 namespace velmora::core {
 
 // ---- Calendar --------------------------------------------------------------------------
@@ -116,12 +121,12 @@ class Reader {
     const std::uint64_t z = varint();
     return static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1);
   }
-  // Seconds, written as whole minutes when they are.
+  // Seconds in the unit named by the two low bits: second, minute, quarter hour, hour.
   std::int64_t seconds() {
+    static constexpr std::int64_t kUnits[] = {1, 60, 900, 3600};
     const std::uint64_t v = varint();
-    const std::uint64_t z = v >> 1;
-    const std::int64_t s = static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1);
-    return (v & 1) ? s : s * 60;
+    const std::uint64_t z = v >> 2;
+    return (static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1)) * kUnits[v & 3];
   }
   unsigned byte() { return *p_++; }
 
@@ -179,15 +184,16 @@ Rule read_rule(Reader& r, std::int64_t& prev_from) {
   prev_from = rule.from;
   const std::uint64_t span = r.varint();
   rule.to = span == 0 ? kForever : rule.from + static_cast<std::int64_t>(span) - 1;
-  const unsigned lo = r.byte(), hi = r.byte();
-  const unsigned packed = lo | (hi << 8);
+  const std::uint32_t b0 = r.byte(), b1 = r.byte(), b2 = r.byte();
+  const std::uint32_t packed = b0 | (b1 << 8) | (b2 << 16);
   rule.month = static_cast<int>(packed & 0xF) + 1;
   rule.kind = static_cast<int>((packed >> 4) & 3);
-  rule.clock = static_cast<int>((packed >> 6) & 3);
-  rule.weekday = static_cast<int>((packed >> 8) & 7);
-  rule.day = static_cast<int>(packed >> 11);
-  rule.at = r.signed_varint() * 60;
-  rule.save = r.signed_varint() * 60;
+  rule.weekday = static_cast<int>((packed >> 6) & 7);
+  rule.day = static_cast<int>((packed >> 9) & 31);
+  const std::int32_t at = tzdata::kRuleTimes[(packed >> 14) & 63];
+  rule.at = at >> 2;  // arithmetic shift: times before midnight stay negative
+  rule.clock = at & 3;
+  rule.save = tzdata::kSaves[(packed >> 20) & 7];
   return rule;
 }
 
@@ -286,9 +292,10 @@ Span span_at(unsigned zone, std::int64_t t) {
     if (i == 1) next.start = r.seconds();
     else if (i > 1) next.start = era.start + r.seconds();
     next.stdoff = r.seconds();
-    next.rule_set = static_cast<unsigned>(r.varint());
-    next.start_save = r.seconds();
-    next.run_save = next.rule_set ? r.seconds() : next.start_save;
+    next.rule_set = r.byte();
+    const unsigned saves = r.byte();
+    next.start_save = tzdata::kSaves[saves & 15];
+    next.run_save = tzdata::kSaves[saves >> 4];
     if (i > 0 && next.start > t) break;
     era = next;
   }
@@ -296,8 +303,21 @@ Span span_at(unsigned zone, std::int64_t t) {
   return span_in_rule_era(era, t);
 }
 
-std::string_view name_at(std::size_t i) {
+std::string_view area_of(std::size_t i) {
+  const unsigned a = tzdata::kNameArea[i];
+  return {tzdata::kAreas + tzdata::kAreaAt[a], static_cast<std::size_t>(tzdata::kAreaAt[a + 1] - tzdata::kAreaAt[a])};
+}
+
+std::string_view rest_of(std::size_t i) {
   return {tzdata::kNames + tzdata::kNameAt[i], static_cast<std::size_t>(tzdata::kNameAt[i + 1] - tzdata::kNameAt[i])};
+}
+
+// Sign of (name i) - `name`, bytewise, without joining the name's two parts.
+int compare_name(std::size_t i, std::string_view name) {
+  const std::string_view area = area_of(i);
+  const std::string_view head = name.substr(0, area.size());
+  if (const int c = area.compare(head); c != 0) return c;
+  return rest_of(i).compare(name.substr(head.size()));
 }
 
 // Exact, case-sensitive.
@@ -305,9 +325,9 @@ std::optional<unsigned> find_zone(std::string_view name) {
   std::size_t lo = 0, hi = tzdata::kNameCount;
   while (lo < hi) {
     const std::size_t mid = (lo + hi) / 2;
-    const auto candidate = name_at(mid);
-    if (candidate == name) return tzdata::kNameZone[mid];
-    if (candidate < name) lo = mid + 1;
+    const int c = compare_name(mid, name);
+    if (c == 0) return tzdata::kNameZone[mid];
+    if (c < 0) lo = mid + 1;
     else hi = mid;
   }
   return std::nullopt;
@@ -424,10 +444,10 @@ Result<std::string> week_start(std::string_view date) {
   return date_text(civil_from_days(days - since_saturday));
 }
 
-std::vector<std::string_view> time_zone_names() {
-  std::vector<std::string_view> names;
+std::vector<std::string> time_zone_names() {
+  std::vector<std::string> names;
   names.reserve(tzdata::kNameCount);
-  for (std::size_t i = 0; i < tzdata::kNameCount; ++i) names.push_back(name_at(i));
+  for (std::size_t i = 0; i < tzdata::kNameCount; ++i) names.push_back(std::string(area_of(i)).append(rest_of(i)));
   return names;
 }
 
@@ -440,3 +460,7 @@ std::optional<std::int64_t> utc_offset(std::string_view zone, std::int64_t utc_s
 }
 
 }  // namespace velmora::core
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif

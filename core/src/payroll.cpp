@@ -7,6 +7,11 @@
 #include <velmora/core/business_time.hpp>
 #include <velmora/core/numbers.hpp>
 
+// Not on any hot path: compiled for size, which keeps the WebAssembly module small.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((minsize)), apply_to = function)
+#endif
+
 namespace velmora::core {
 
 namespace {
@@ -271,3 +276,7 @@ Result<std::int64_t> absence_deduction_piastres(std::int64_t salary, double work
 }
 
 }  // namespace velmora::core
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif

@@ -23,8 +23,9 @@ TEST(Calendar, DaysAndDatesRoundTrip) {
   for (std::int64_t days = -1'000'000; days <= 1'000'000; days += 997) {
     const CivilDate date = civil_from_days(days);
     EXPECT_EQ(days_from_civil(date), days);
-    if (date.year >= 0 && date.year <= 9999)
+    if (date.year >= 0 && date.year <= 9999) {
       EXPECT_EQ(parse_date(date_text(date)).value_or(CivilDate{0, 0, 0}), date) << date_text(date);
+    }
   }
   EXPECT_EQ(days_from_civil({1970, 1, 1}), 0);
   EXPECT_EQ(date_text(civil_from_days(-1)), "1969-12-31");
@@ -141,7 +142,7 @@ TEST(ZoneOracle, AgreesWithAnIndependentImplementation) {
   const std::string names_path = ::testing::TempDir() + "velmora_tz_names.txt";
   {
     std::ofstream names(names_path);
-    for (const auto name : time_zone_names()) names << name << '\n';
+    for (const auto& name : time_zone_names()) names << name << '\n';
   }
   const std::string command = "python3 '" + kCoreDir + "/tests/tz_oracle.py' " + std::string(time_zone_version()) +
                               (full ? " --random 1000" : " --sample 5 --random 100") + " < '" + names_path + "'";

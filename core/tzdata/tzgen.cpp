@@ -371,10 +371,14 @@ void put_varint(std::vector<unsigned char>& out, std::uint64_t v) {
 
 std::uint64_t zigzag(i64 v) { return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63); }
 
-// Seconds, stored as whole minutes when they are (the usual case) to save a byte or two.
+// Seconds in the largest unit that holds them whole (second, minute, quarter hour, hour),
+// the unit in the two low bits: era starts and offsets mostly fall on whole hours.
+constexpr i64 kUnits[] = {1, 60, 900, 3600};
+
 void put_seconds(std::vector<unsigned char>& out, i64 s) {
-  if (s % 60 == 0) put_varint(out, zigzag(s / 60) << 1);
-  else put_varint(out, (zigzag(s) << 1) | 1);
+  std::uint64_t unit = 3;
+  while (s % kUnits[unit] != 0) --unit;
+  put_varint(out, (zigzag(s / kUnits[unit]) << 2) | unit);
 }
 
 void emit_bytes(std::ostream& os, const char* name, const std::vector<unsigned char>& b) {
@@ -441,7 +445,20 @@ int main(int argc, char** argv) {
   if (version.empty()) die("no version line");
   for (auto& z : zones) settle(z, rule_sets);
 
-  // Rule sets, in name order: for each, its rule count and then its rules.
+  // Palettes: the few distinct savings and rule times of day, referred to by index.
+  std::vector<i64> saves{0};
+  std::vector<i64> ats;  // seconds * 4 + clock
+  auto index_of = [](std::vector<i64>& palette, i64 v, std::size_t limit, const char* what) {
+    auto it = std::find(palette.begin(), palette.end(), v);
+    if (it != palette.end()) return static_cast<unsigned>(it - palette.begin());
+    palette.push_back(v);
+    if (palette.size() > limit) die(std::string("too many distinct ") + what);
+    return static_cast<unsigned>(palette.size() - 1);
+  };
+
+  // Rule sets, in name order: for each, its rule count and then per rule the year it
+  // starts (as a delta from the rule before), its span of years (0: no end) and three
+  // bytes: month, day rule, weekday, day, time-of-day index, saving index.
   std::vector<unsigned char> rule_bytes;
   std::vector<std::uint32_t> rule_set_at;
   std::map<std::string, int> rule_index;
@@ -454,19 +471,27 @@ int main(int argc, char** argv) {
       put_varint(rule_bytes, zigzag(r.from - prev_from));
       prev_from = r.from;
       put_varint(rule_bytes, r.to == kMaxYear ? 0 : static_cast<std::uint64_t>(r.to - r.from) + 1);
-      const unsigned clock = static_cast<unsigned>(r.at.clock);
-      const unsigned packed = (r.month - 1) | (r.day.kind << 4) | (clock << 6) | (r.day.weekday << 8) |
-                              (static_cast<unsigned>(r.day.day) << 11);
+      const unsigned at = index_of(ats, r.at.seconds * 4 + static_cast<int>(r.at.clock), 64, "rule times");
+      const unsigned save = index_of(saves, r.save, 8, "savings");
+      const std::uint32_t packed = static_cast<std::uint32_t>(r.month - 1) | (r.day.kind << 4) | (r.day.weekday << 6) |
+                                   (static_cast<std::uint32_t>(r.day.day) << 9) | (at << 14) | (save << 20);
       rule_bytes.push_back(static_cast<unsigned char>(packed & 0xFF));
-      rule_bytes.push_back(static_cast<unsigned char>(packed >> 8));
-      put_varint(rule_bytes, zigzag(r.at.seconds / 60));
-      put_varint(rule_bytes, zigzag(r.save / 60));
+      rule_bytes.push_back(static_cast<unsigned char>((packed >> 8) & 0xFF));
+      rule_bytes.push_back(static_cast<unsigned char>(packed >> 16));
     }
   }
+  // One lookup replays the rules of three years and those of the last year before them.
+  for (const auto& [name, rules] : rule_sets)
+    for (int y = 1800; y <= 2200; ++y) {
+      int active = 0;
+      for (const auto& r : rules) active += r.from <= y + 2 && r.to >= y;
+      if (active > 48) die("rule set " + name + " has too many rules for one lookup");
+    }
 
   // Zones: era count, then per era its start (after the first, as a delta from the previous
-  // start), standard offset, rule set + 1 (0 for a fixed save), the save it starts with and,
-  // for a rule era, the save its first transition is read against.
+  // start), standard offset, rule set + 1 (0 for a fixed save), and one byte holding the
+  // indexes of the saving the era starts with and of the saving its first transition is
+  // read against.
   std::vector<unsigned char> zone_bytes;
   std::vector<std::uint32_t> zone_at;
   std::map<std::string, int> zone_index;
@@ -486,14 +511,17 @@ int main(int argc, char** argv) {
       }
       put_seconds(zone_bytes, e.stdoff);
       const int rules = e.rules.empty() ? 0 : rule_index.at(e.rules) + 1;
-      put_varint(zone_bytes, rules);
-      put_seconds(zone_bytes, e.start_save);
-      if (rules) put_seconds(zone_bytes, e.run_save);
+      if (rules > 255) die("too many rule sets");
+      zone_bytes.push_back(static_cast<unsigned char>(rules));
+      const unsigned start_save = index_of(saves, e.start_save, 8, "savings");
+      const unsigned run_save = index_of(saves, rules ? e.run_save : 0, 8, "savings");
+      zone_bytes.push_back(static_cast<unsigned char>(start_save | (run_save << 4)));
     }
   }
   zone_at.push_back(static_cast<std::uint32_t>(zone_bytes.size()));
 
-  // Names of zones and links, sorted bytewise for an exact binary search.
+  // Names of zones and links, sorted bytewise for an exact binary search; each is stored as
+  // its area ("America/Argentina/", or none) and the rest.
   std::vector<std::pair<std::string, int>> names;
   for (const auto& z : zones) names.emplace_back(z.name, zone_index[z.name]);
   for (const auto& [name, target] : links) {
@@ -504,17 +532,27 @@ int main(int argc, char** argv) {
   std::sort(names.begin(), names.end());
   for (std::size_t i = 1; i < names.size(); ++i)
     if (names[i].first == names[i - 1].first) die("name given twice: " + names[i].first);
+  std::vector<std::string> areas{""};
   std::string blob;
-  std::vector<std::uint32_t> name_at;
-  std::vector<std::uint32_t> name_zone;
+  std::vector<std::uint32_t> name_at, name_zone, name_area;
   for (const auto& [name, zone] : names) {
+    const std::string area = name.substr(0, name.rfind('/') + 1);
+    auto it = std::find(areas.begin(), areas.end(), area);
+    if (it == areas.end()) it = areas.insert(areas.end(), area);
+    name_area.push_back(static_cast<std::uint32_t>(it - areas.begin()));
     name_at.push_back(static_cast<std::uint32_t>(blob.size()));
     name_zone.push_back(static_cast<std::uint32_t>(zone));
-    blob += name;
+    blob += name.substr(area.size());
   }
   name_at.push_back(static_cast<std::uint32_t>(blob.size()));
+  std::string area_blob;
+  std::vector<std::uint32_t> area_at;
+  for (const auto& area : areas) area_at.push_back(static_cast<std::uint32_t>(area_blob.size())), area_blob += area;
+  area_at.push_back(static_cast<std::uint32_t>(area_blob.size()));
+  if (areas.size() > 255) die("too many areas");
   if (blob.size() > 0xFFFF || zones.size() > 0xFFFF || zone_bytes.size() > 0xFFFF || rule_bytes.size() > 0xFFFF)
     die("tables outgrew their 16-bit indexes");
+  std::vector<std::int32_t> at_values(ats.begin(), ats.end()), save_values(saves.begin(), saves.end());
 
   std::ofstream out(argv[2]);
   if (!out) die(std::string("cannot write ") + argv[2]);
@@ -523,19 +561,26 @@ int main(int argc, char** argv) {
   out << "extern const char kVersion[] = \"" << version << "\";\n";
   out << "extern const std::uint16_t kZoneCount = " << zones.size() << ";\n";
   out << "extern const std::uint16_t kNameCount = " << names.size() << ";\n";
+  emit_array(out, "std::int32_t", "kSaves", save_values);
+  emit_array(out, "std::int32_t", "kRuleTimes", at_values);
   emit_bytes(out, "kRules", rule_bytes);
   emit_array(out, "std::uint16_t", "kRuleSetAt", rule_set_at);
   emit_bytes(out, "kZones", zone_bytes);
   emit_array(out, "std::uint16_t", "kZoneAt", zone_at);
+  out << "extern const char kAreas[] =";
+  for (const auto& area : areas) out << "\n    \"" << area << '"';
+  out << ";\n";
+  emit_array(out, "std::uint16_t", "kAreaAt", area_at);
   out << "extern const char kNames[] =";
-  for (std::size_t i = 0; i < names.size(); ++i) out << "\n    \"" << names[i].first << '"';
+  for (std::size_t i = 0; i < names.size(); ++i) out << "\n    \"" << names[i].first.substr(areas[name_area[i]].size()) << '"';
   out << ";\n";
   emit_array(out, "std::uint16_t", "kNameAt", name_at);
   emit_array(out, "std::uint16_t", "kNameZone", name_zone);
+  emit_array(out, "unsigned char", "kNameArea", name_area);
   out << "\n}  // namespace velmora::core::tzdata\n";
   if (!out) die("write failed");
   std::cerr << "tzgen: " << version << ": " << zones.size() << " zones, " << links.size() << " links, "
-            << rule_sets.size() << " rule sets; " << rule_bytes.size() << " + " << zone_bytes.size() << " + "
-            << blob.size() << " bytes\n";
+            << rule_sets.size() << " rule sets; rules " << rule_bytes.size() << ", eras " << zone_bytes.size()
+            << ", names " << blob.size() + area_blob.size() << " bytes\n";
   return 0;
 }

@@ -48,7 +48,7 @@ Result<std::int64_t> local_instant(std::string_view zone, std::string_view date,
 Result<std::string> week_start(std::string_view date);
 
 // The built-in zone set: every zone and link name, sorted, and the database version.
-std::vector<std::string_view> time_zone_names();
+std::vector<std::string> time_zone_names();
 std::string_view time_zone_version();
 // UTC offset in seconds in force at `utc_seconds`; nullopt for an unknown zone.
 std::optional<std::int64_t> utc_offset(std::string_view zone, std::int64_t utc_seconds);
