@@ -1,6 +1,7 @@
 #include "linux/test_hooks.hpp"
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -190,6 +191,32 @@ void TestHooks::run_command(const std::string& line) {
     std::string accelerator;
     in >> accelerator;
     send_key(accelerator);
+  } else if (verb == "snapshot") {
+    // What the web view shows, independent of other windows on the same display.
+    std::string path;
+    in >> path;
+    auto* target = new std::string(path);
+    webkit_web_view_get_snapshot(
+        view_, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<std::string> file(static_cast<std::string*>(data));
+          GError* error = nullptr;
+          cairo_surface_t* surface =
+              webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (surface == nullptr) {
+            emit_test_line("snapshot-error", nlohmann::json(error->message).dump());
+            g_error_free(error);
+            return;
+          }
+          const auto status = cairo_surface_write_to_png(surface, file->c_str());
+          emit_test_line("snapshot", nlohmann::json{{"path", *file},
+                                                    {"ok", status == CAIRO_STATUS_SUCCESS},
+                                                    {"width", cairo_image_surface_get_width(surface)},
+                                                    {"height", cairo_image_surface_get_height(surface)}}
+                                         .dump());
+          cairo_surface_destroy(surface);
+        },
+        target);
   } else if (verb == "zoom") {
     emit_test_line("zoom", nlohmann::json(webkit_web_view_get_zoom_level(view_)).dump());
   } else if (verb == "close") {

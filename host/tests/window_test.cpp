@@ -276,14 +276,16 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
   ASSERT_TRUE(initial);
   EXPECT_EQ((*initial)["view"], json::parse("[1400,900]"));
 
-  const std::string import_tool = VELMORA_IMPORT_TOOL;
-  if (!import_tool.empty() && import_tool.find("NOTFOUND") == std::string::npos) {
-    std::this_thread::sleep_for(300ms);  // let the last frame reach the screen
-    const auto shot = host.artefacts() / "host-window.png";
-    const std::string command = import_tool + " -window root " + shot.string();
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_TRUE(fs::exists(shot));
-  }
+  // The screenshot is kept as a test artefact for people to look at.
+  const auto shot = host.artefacts() / "host-window.png";
+  fs::remove(shot);
+  host.send("snapshot " + shot.string());
+  const auto snapshot = host.wait_for("snapshot");
+  ASSERT_TRUE(snapshot) << "no snapshot";
+  EXPECT_EQ((*snapshot)["ok"], true);
+  EXPECT_EQ((*snapshot)["width"], 1400);
+  EXPECT_EQ((*snapshot)["height"], 900);
+  EXPECT_GT(fs::file_size(shot), 1000u);
 
   host.send("close");
   EXPECT_TRUE(host.wait_for("closing"));
