@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     Api api(Catalogue::builtin());
     areas::install(api, svc);
 
-    if (settings.demo) seed::demo(svc, std::cout);
+    if (settings.demo && !seed::demo(svc, std::cout))
+      std::cout << "The database already holds data: the demo shop was not seeded again." << std::endl;
     seed::first_operator(svc, std::cout);
 
     Server server(svc, api);

@@ -206,29 +206,42 @@ class SqliteDatabase::Lease {
   std::unique_ptr<SqliteConnection> c_;
 };
 
-void SqliteDatabase::read(const std::function<void(Tx&)>& fn) {
-  Lease c(*this);
-  c->raw("BEGIN");
+namespace {
+// A connection goes back to the pool with no transaction open, even when the commit itself fails.
+void commit(SqliteConnection& c) {
   try {
-    fn(*c);
+    c.exec("COMMIT", {});
   } catch (...) {
-    c->raw("ROLLBACK");
+    sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  c->raw("COMMIT");
 }
+}  // namespace
 
-void SqliteDatabase::write(const std::function<void(Tx&)>& fn) {
+void SqliteDatabase::read(const std::function<void(Tx&)>& fn) {
   Lease c(*this);
-  // IMMEDIATE takes the write lock up front, so two writers never deadlock on upgrade.
-  c->raw("BEGIN IMMEDIATE");
+  // Prepared once per connection: most requests are a short read.
+  c->exec("BEGIN", {});
   try {
     fn(*c);
   } catch (...) {
     sqlite3_exec(c->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  c->raw("COMMIT");
+  commit(*c);
+}
+
+void SqliteDatabase::write(const std::function<void(Tx&)>& fn) {
+  Lease c(*this);
+  // IMMEDIATE takes the write lock up front, so two writers never deadlock on upgrade.
+  c->exec("BEGIN IMMEDIATE", {});
+  try {
+    fn(*c);
+  } catch (...) {
+    sqlite3_exec(c->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  commit(*c);
 }
 
 bool SqliteDatabase::integrity_ok() {
