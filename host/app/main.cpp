@@ -1,6 +1,4 @@
 // velmora-dashboard: start-up of the desktop host.
-#include <pthread.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -10,43 +8,15 @@
 #include "common/app_context.hpp"
 #include "common/bridge_scope.hpp"
 #include "common/http_bridge.hpp"
+#include "common/startup_thread.hpp"
 #include "platform.hpp"
 
 using namespace velmora::host;
 
 namespace {
 
-// The status a Rust-style panic would give; scripts around the host rely on it.
+// The status scripts around the host expect from a failed start.
 constexpr int kStartupFailure = 101;
-constexpr std::size_t kContextStack = 8u << 20;  // 8 MiB
-
-struct ContextJob {
-  const HostSettings* settings;
-  ContextResult result;
-};
-
-void* build_context_thread(void* arg) {
-  pthread_setname_np(pthread_self(), "context-create");
-  auto* job = static_cast<ContextJob*>(arg);
-  job->result = build_app_context(*job->settings, embedded_site(), [](std::string_view line) {
-    std::cerr << line << std::endl;
-  });
-  return nullptr;
-}
-
-// Building the context walks the whole site table; it gets its own large stack so
-// that work never depends on how big the main thread's stack happens to be.
-bool build_on_startup_thread(ContextJob& job) {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) return false;
-  pthread_t thread;
-  const bool created = pthread_attr_setstacksize(&attr, kContextStack) == 0 &&
-                       pthread_create(&thread, &attr, build_context_thread, &job) == 0;
-  pthread_attr_destroy(&attr);
-  if (!created) return false;
-  pthread_join(thread, nullptr);
-  return true;
-}
 
 }  // namespace
 
@@ -69,18 +39,22 @@ int main(int argc, char** argv) {
                     [p = platform.get()](std::function<void()> task) { p->post_to_ui(std::move(task)); });
   const CommandRouter commands(&bridge);
 
-  ContextJob job{&settings, {}};
-  if (!build_on_startup_thread(job)) {
+  ContextResult built;
+  const bool ran = run_on_startup_thread([&] {
+    built = build_app_context(settings, embedded_site(),
+                              [](std::string_view line) { std::cerr << line << std::endl; });
+  });
+  if (!ran) {
     std::cerr << "unable to create thread with 8MiB stack" << std::endl;
     return kStartupFailure;
   }
-  if (!job.result.context) {
+  if (!built.context) {
     std::cerr << "velmora-dashboard: the generated context failed during creation: "
-              << job.result.error << std::endl;
+              << built.error << std::endl;
     return kStartupFailure;
   }
 
-  const auto outcome = platform->run(*job.result.context, commands);
+  const auto outcome = platform->run(*built.context, commands);
   if (!outcome.ok) {
     std::cerr << "error while running velmora-dashboard: " << outcome.error << std::endl;
     return kStartupFailure;
