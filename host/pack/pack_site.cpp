@@ -7,6 +7,10 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,8 +111,12 @@ int main(int argc, char** argv) {
     }
     std::sort(files.begin(), files.end());
 
-    std::string blob;
-    std::vector<PackedFile> table;
+    struct Input {
+      std::string path;
+      std::string bytes;
+      std::string packed;
+    };
+    std::vector<Input> inputs;
     std::set<std::string> digests;
     std::size_t skipped_twins = 0;
     for (const auto& file : files) {
@@ -119,17 +127,44 @@ int main(int argc, char** argv) {
         ++skipped_twins;
         continue;
       }
-      const std::string path = "/" + relative;
-      const std::string bytes = read_file(file);
-      if (is_script_file(path)) digests.insert(pack::script_digest(bytes));
-      if (is_html_file(path)) {
-        for (const auto& block : pack::inline_scripts(bytes)) digests.insert(pack::script_digest(block));
+      Input input{"/" + relative, read_file(file), {}};
+      if (is_script_file(input.path)) digests.insert(pack::script_digest(input.bytes));
+      if (is_html_file(input.path)) {
+        for (const auto& block : pack::inline_scripts(input.bytes)) {
+          digests.insert(pack::script_digest(block));
+        }
       }
-      const std::string packed = compress(bytes);
+      inputs.push_back(std::move(input));
+    }
+
+    // Maximum-quality brotli is slow; files are compressed side by side.
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failure_mutex;
+    const auto worker = [&] {
+      try {
+        for (std::size_t i = next++; i < inputs.size(); i = next++) {
+          inputs[i].packed = compress(inputs[i].bytes);
+        }
+      } catch (...) {
+        std::lock_guard lock(failure_mutex);
+        failure = std::current_exception();
+      }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
+
+    std::string blob;
+    std::vector<PackedFile> table;
+    for (const auto& input : inputs) {
       while (blob.size() % 4 != 0) blob.push_back('\0');
-      table.push_back({path, std::string(content_type_for(path)), blob.size(), packed.size(),
-                       bytes.size()});
-      blob += packed;
+      table.push_back({input.path, std::string(content_type_for(input.path)), blob.size(),
+                       input.packed.size(), input.bytes.size()});
+      blob += input.packed;
     }
     if (std::none_of(table.begin(), table.end(),
                      [](const PackedFile& f) { return f.path == "/index.html"; })) {
