@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
 
   try {
     crypto::init();
-    fs::create_directories(settings.data_dir);
-    fs::permissions(settings.data_dir, fs::perms::owner_all, fs::perm_options::replace);
+    // The database holds password hashes and the key: whatever is created here is the owner's alone.
+    ::umask(077);
+    if (fs::create_directories(settings.data_dir))
+      fs::permissions(settings.data_dir, fs::perms::owner_all, fs::perm_options::replace);
     if (settings.site_dir && !fs::is_regular_file(fs::path(*settings.site_dir) / "index.html"))
       throw std::runtime_error("no index.html in the site directory " + *settings.site_dir);
 

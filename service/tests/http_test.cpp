@@ -500,13 +500,18 @@ TEST(ServiceAccounts, RandomPasswordsArePrintedOnceAndTheKeyIsOwnerOnly) {
     EXPECT_EQ(printed_owner_password.size(), 16u);
     EXPECT_EQ(out.find("demo-pass-123"), std::string::npos);
     auto token = svc.login("owner@demo.velmora.local", printed_owner_password);
-    auto key = fs::status(dir / "signing.key").permissions();
-    EXPECT_EQ(key & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    for (const char* file : {"signing.key", "velmora.db", "."})
+      EXPECT_EQ(fs::status(dir / file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << file;
     svc.stop();
     // A restart keeps the key, so the session stays valid, and prints no password again.
     ServiceProcess again({.data_dir = dir});
     EXPECT_EQ(again.startup_output().find(printed_owner_password), std::string::npos);
     again.get_json("/api/auth/me", again.auth(token));
+    again.stop();
+    // A key others can read is not used.
+    fs::permissions(dir / "signing.key", fs::perms::others_read, fs::perm_options::add);
+    EXPECT_EQ(run_to_exit({"--port", "0", "--data-dir", dir.string()}), 1);
   }
   fs::remove_all(dir.parent_path());
 }
