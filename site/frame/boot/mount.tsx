@@ -48,6 +48,12 @@ export function mountDashboard(root: HTMLElement): void {
   stores.session.subscribe((s, prev) => {
     if (prev.token && !s.token) eraseRemembered(sessionStore());
   });
+  // A route change that starts while the previous one still animates skips that animation;
+  // the browser reports the skip as a rejected promise nobody can await.
+  window.addEventListener('unhandledrejection', (event) => {
+    const reason = event.reason as { name?: string; message?: string } | null;
+    if (reason?.name === 'AbortError' && /transition was skipped/i.test(reason.message ?? '')) event.preventDefault();
+  });
   const router = createAppRouter();
   createRoot(root).render(
     <StrictMode>

@@ -18,7 +18,7 @@ function AccountMenu() {
       testId="account-menu"
       align="end"
       triggerClass="vm-avatar"
-      triggerLabel={t('layout.header.account')}
+      triggerLabel={`${initials(user.name)} · ${user.name} · ${t('layout.header.account')}`}
       label={<span aria-hidden="true">{initials(user.name)}</span>}
     >
       {() => (

@@ -10,7 +10,7 @@ import { frameStores, useAppStore, useSession } from '../session';
 import { sessionStore } from '../session/storage';
 import { getOrgsByOrgIdOnboarding, getOrgsByOrgIdOnboardingKey, useLiveUpdates, getErrorMessage } from '../api';
 import { useOrgInContext, usePermissions } from '../permissions';
-import { resetBranchScoped } from '../search';
+import { parseSearch, resetBranchScoped } from '../search';
 import { schemaOf } from '../routes/schemas';
 import { Sidebar } from './Sidebar';
 import { Header } from './Header';
@@ -87,9 +87,12 @@ function useLayoutEffects(orgId: string | null) {
     if (prev.route !== leaf?.routeId || prev.branch === search.branchId || !leaf) return;
     const schema = schemaOf(leaf.fullPath.replace(/\/$/, '') || '/');
     if (!schema || !Object.values(schema).some((d) => d.branchScoped)) return;
-    const current = leaf.search as Record<string, unknown>;
-    const next = resetBranchScoped(schema, current);
-    if (Object.keys(next).some((k) => next[k] !== current[k])) void navigate({ to: '.', search: next as never, replace: true });
+    // The address is newer than the match while the change settles: reset from the address.
+    void navigate({
+      to: '.',
+      search: ((prev: Record<string, unknown>) => resetBranchScoped(schema, { ...prev, ...parseSearch(schema, prev) })) as never,
+      replace: true,
+    });
   }, [leaf, search.branchId, navigate]);
 
   // 6. A branch that is not offered is cleared; an active warehouse comes back on the inventory screens.

@@ -1,7 +1,7 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { Link, useRouterState } from '@tanstack/react-router';
 import { useTranslation } from 'react-i18next';
-import { ChevronDown } from 'lucide-react';
+import { ChevronRight } from 'lucide-react';
 import { BrandMark } from './BrandMark';
 import { activePath, navPaths, splitGroup, type NavEntry, type NavGroup } from './nav';
 import { scopeParams } from './scope';
@@ -55,7 +55,7 @@ function SubMenu({ entry, active, collapsed }: { entry: NavEntry; active: string
       >
         <Icon size={18} aria-hidden="true" className="vm-nav__icon" />
         <span className="vm-nav__label">{label}</span>
-        <ChevronDown size={14} aria-hidden="true" className="vm-nav__chevron" />
+        <ChevronRight size={14} aria-hidden="true" className="vm-nav__chevron" />
       </button>
       {open && (
         <ul className="vm-nav__sub">
@@ -111,7 +111,7 @@ export function Sidebar({ groups, collapsed }: { groups: NavGroup[]; collapsed: 
   const search = useScopeLinkSearch();
   return (
     <aside className="vm-sidebar" data-collapsed={collapsed ? 'true' : 'false'} data-testid="sidebar">
-      <Link to="/" search={search as never} className="vm-sidebar__logo" aria-label={t('nav.home')}>
+      <Link to="/" search={search as never} className="vm-sidebar__logo" aria-label={collapsed ? t('nav.home') : undefined}>
         <BrandMark compact={collapsed} />
       </Link>
       <nav className="vm-nav" aria-label={t('nav.label')}>

@@ -1,4 +1,4 @@
-import { useMatches } from '@tanstack/react-router';
+import { useMatches, useRouterState } from '@tanstack/react-router';
 import { useTranslation } from 'react-i18next';
 import { Hammer } from 'lucide-react';
 import { activePath, NAV } from '../layout/nav';
@@ -17,7 +17,8 @@ export function Placeholder() {
   const match = useMatches({ select: (m) => m[m.length - 1] });
   const path = match?.pathname ?? '/';
   const id = titleId(path);
-  const search = (match?.search ?? {}) as Record<string, unknown>;
+  // What the address itself says: defaults never appear there.
+  const search = useRouterState({ select: (s) => s.location.search as Record<string, unknown> });
   const shown = Object.entries(search).filter(([, v]) => v !== undefined && v !== '');
   return (
     <PageContainer width="reading">

@@ -88,7 +88,9 @@ function screen<const P extends string, S extends Schema>(path: P, schema: S) {
     beforeLoad: ({ location, cause, preload }) => {
       if (remembered && !preload && cause === 'enter') restoreRemembered(full, schema, location.search as Record<string, unknown>);
     },
-    loader: ({ location }) => warm(full, location.search as Record<string, unknown>),
+    loader: ({ preload, location }) => {
+      if (preload) warm(full, location.search as Record<string, unknown>);
+    },
     onEnter: (match) => {
       if (remembered) remember(full, schema, match.search as Record<string, unknown>);
     },
@@ -105,7 +107,9 @@ function page<const P extends string>(path: P) {
   return createRoute({
     getParentRoute: () => layoutRoute,
     path,
-    loader: ({ location }) => warm(full, location.search as Record<string, unknown>),
+    loader: ({ preload, location }) => {
+      if (preload) warm(full, location.search as Record<string, unknown>);
+    },
     component: placeholder,
   });
 }
