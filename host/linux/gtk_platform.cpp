@@ -194,7 +194,6 @@ class GtkPlatform final : public Platform {
     g_object_unref(content);
     WebKitSettings* settings = webkit_web_view_get_settings(state.view);
     webkit_settings_set_enable_javascript(settings, TRUE);
-    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
     g_signal_connect(state.view, "decide-policy", G_CALLBACK(on_decide_policy), &state);
 
     const auto& w = context.window;
