@@ -168,8 +168,14 @@ int run_to_exit(const std::vector<std::string>& flags) {
   pid_t pid = spawn(args, {}, devnull, devnull);
   ::close(devnull);
   int status = 0;
+  // A binary that starts serving instead of refusing is stopped and reported as -1.
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    usleep(50 * 1000);
+  }
+  ::kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return -1;
 }
 
 }  // namespace velmora::testing
