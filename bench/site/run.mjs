@@ -55,7 +55,8 @@ async function startService() {
 
 // The bare page: React mounting one button, built with the dashboard's Vite and React plugin.
 async function buildBarePage() {
-  const root = mkdtempSync(join(tmpdir(), 'velmora-bare-'));
+  // Inside the repository, so the page resolves the same installed React.
+  const root = mkdtempSync(join(repo, 'node_modules', '.velmora-bare-'));
   writeFileSync(join(root, 'index.html'), '<!doctype html><html><head><meta charset="utf-8"><title>bare</title></head><body><div id="root"></div><script type="module" src="/main.jsx"></script></body></html>');
   writeFileSync(
     join(root, 'main.jsx'),

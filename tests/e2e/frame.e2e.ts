@@ -224,7 +224,7 @@ describe('languages, themes and accessibility', () => {
       });
       // The shared language toggle names itself "Switch language" while showing "EN"; that
       // belongs to the shared controls and is reported there, so it is the one finding let through.
-      const known = (v: { id: string; targets: string[] }) => v.id === 'label-content-name-mismatch' && v.targets.every((t) => /^button\[aria-label="[^"]+"\]$/.test(t) && lang === 'ar');
+      const known = (v: { id: string; targets: string[] }) => v.id === 'label-content-name-mismatch' && v.targets.every((t) => t === 'button[aria-label="تبديل اللغة"]');
       expect({ lang, path, serious: violations.filter((v) => (v.impact === 'serious' || v.impact === 'critical') && !known(v)) }).toEqual({ lang, path, serious: [] });
       await context.close();
     }

@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { useTranslation } from 'react-i18next';
 import { Lock } from 'lucide-react';
 import { getAuthzMe, getAuthzMeKey, getPublicOrgsBrand, getPublicOrgsBrandKey, isHttpClientError } from '../api';
-import { useAppStore, useSession } from '../session';
+import { useAppStore, useSession, type SessionUser } from '../session';
 import { localStore } from '../session/storage';
 import { permissionsOf, profileFromDefaults, readProfile, readStoredProfile, writeStoredProfile, PLATFORM_ROLE, type PermissionProfile, type Permissions } from './profile';
 import { readBrand, slugFromHost, type BrandAnswer, type ShopBrand } from './brand';
@@ -26,16 +26,12 @@ export interface PermissionsState extends Permissions {
   retry: () => void;
 }
 
-/** The signed-in user's checks; pass a branch id for the checks of that one branch. */
-export function usePermissions(branchId?: string | null): PermissionsState {
-  const user = useSession((s) => s.user);
-  const platform = user?.role === PLATFORM_ROLE;
-  const params = branchId ? { branch_id: branchId } : undefined;
-  const query = useQuery<PermissionProfile>({
+/** The profile query of a user, shared by the screens and by the layout's early start. */
+export function profileQuery(user: SessionUser | null, params?: { branch_id: string }) {
+  return {
     queryKey: [...getAuthzMeKey(params), user?.id ?? null],
-    enabled: !!user && !platform,
     staleTime: PROFILE_FRESH_MS,
-    queryFn: async ({ signal }) => {
+    queryFn: async ({ signal }: { signal: AbortSignal }): Promise<PermissionProfile> => {
       try {
         const profile = readProfile(await getAuthzMe(params, signal));
         if (!profile) throw new Error('The permission profile could not be read.');
@@ -50,7 +46,15 @@ export function usePermissions(branchId?: string | null): PermissionsState {
     // Yesterday's copy stands in while the answer loads, and when it cannot be had.
     initialData: () => (user && !params ? (readStoredProfile(localStore(), user.id) ?? undefined) : undefined),
     initialDataUpdatedAt: 0,
-  });
+  };
+}
+
+/** The signed-in user's checks; pass a branch id for the checks of that one branch. */
+export function usePermissions(branchId?: string | null): PermissionsState {
+  const user = useSession((s) => s.user);
+  const platform = user?.role === PLATFORM_ROLE;
+  const params = branchId ? { branch_id: branchId } : undefined;
+  const query = useQuery<PermissionProfile>({ ...profileQuery(user, params), enabled: !!user && !platform });
   const data = query.data ?? null;
   return useMemo(
     () => ({ ...permissionsOf(data, { platform }), error: data ? null : query.error, retry: () => void query.refetch() }),

@@ -52,6 +52,10 @@ export const layoutRoute = createRoute({
   validateSearch: (raw: LayoutSearch): LayoutSearch => parseLayoutSearch(raw as Record<string, unknown>),
   search: { middlewares: [dropUndefined as unknown as SearchMiddleware<LayoutSearch>] },
   beforeLoad: ({ location }) => requireSession(location.href),
+  // Not awaited: the profile and branches load beside the layout's module, not after it.
+  loader: () => {
+    void import('../layout/warm').then((m) => m.warmLayout()).catch(() => undefined);
+  },
   component: lazyRouteComponent(() => import('../layout/Layout'), 'SignedInLayout'),
   errorComponent: RouteError,
 });
