@@ -134,6 +134,27 @@ TEST(Instants, OutsideTheCalendarFail) {
   EXPECT_EQ(*local_parts("America/New_York", utc(1000, 7, 1, 12)), (LocalParts{"1000-07-01", 7, 3}));
 }
 
+// Reading an instant's local minute back gives an instant that shows the same minute, and
+// never a later one (a repeated minute reads as its first occurrence).
+TEST(LocalInstant, ReadsBackWhatLocalPartsShows) {
+  const auto names = time_zone_names();
+  std::uint64_t state = 88172645463325252u;
+  auto next = [&] { return state ^= state << 13, state ^= state >> 7, state ^= state << 17; };
+  const std::int64_t lo = utc(1900, 1, 1), span = utc(2100, 1, 1) - lo;
+  for (std::size_t z = 0; z < names.size(); z += 3) {
+    for (int i = 0; i < 200; ++i) {
+      const std::int64_t t = lo + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(span));
+      const auto parts = local_parts(names[z], t);
+      ASSERT_TRUE(parts);
+      const auto back = local_instant(names[z], parts->date, parts->hour, parts->minute);
+      ASSERT_TRUE(back);
+      EXPECT_LE(*back, t) << names[z] << ' ' << t;
+      EXPECT_GT(*back, t - 60'000 - 3'600'000 * 3) << names[z] << ' ' << t;
+      EXPECT_EQ(*local_parts(names[z], *back), *parts) << names[z] << ' ' << t;
+    }
+  }
+}
+
 // ---- Oracle ------------------------------------------------------------------------------
 // Compares every zone's local dates and times with Python's zoneinfo on the same database
 // version. Sampled by default; VELMORA_TZ_ORACLE_FULL=1 checks every name.

@@ -114,14 +114,14 @@ At at_of(std::string s, int line) {
 // day, the last weekday on or before a day.
 enum DayKind { kDayOfMonth = 0, kLastWeekday = 1, kWeekdayOnOrAfter = 2, kWeekdayOnOrBefore = 3 };
 
-struct DaySpec {
+struct DayRule {
   int kind = kDayOfMonth;
   int weekday = 0;
   int day = 1;
 };
 
-DaySpec day_of(const std::string& s, int line) {
-  DaySpec d;
+DayRule day_of(const std::string& s, int line) {
+  DayRule d;
   if (lower_prefix(s.substr(0, 4), "last", 4)) {
     d.kind = kLastWeekday;
     d.weekday = weekday_of(s.substr(4), line);
@@ -158,7 +158,7 @@ int days_in_month(i64 y, int m) {
 
 int weekday_of_days(i64 days) { return static_cast<int>(((days % 7) + 11) % 7); }  // 0 = Sunday
 
-i64 day_number(i64 year, int month, const DaySpec& d) {
+i64 day_number(i64 year, int month, const DayRule& d) {
   switch (d.kind) {
     case kDayOfMonth: return days_from_civil(year, month, d.day);
     case kLastWeekday: {
@@ -181,7 +181,7 @@ constexpr int kMaxYear = 32767;  // "max"
 struct Rule {
   int from = 0, to = 0;
   int month = 1;
-  DaySpec day;
+  DayRule day;
   At at;
   i64 save = 0;
 };
@@ -192,7 +192,7 @@ struct Era {
   i64 fixed_save = 0;
   bool has_until = false;
   int until_year = 0, until_month = 1;
-  DaySpec until_day;
+  DayRule until_day;
   At until_at;
   // Settled by the compiler pass below.
   i64 start = std::numeric_limits<i64>::min();
