@@ -196,6 +196,7 @@ describe('languages, themes and accessibility', () => {
     await page.keyboard.press('Escape');
     await page.getByTestId('filters').click();
     await page.getByTestId('period-picker').click();
+    await page.waitForTimeout(250);
     await screenshot(page, 'frame-1024-period');
     await page.keyboard.press('Escape');
     await page.keyboard.press('Control+b');
