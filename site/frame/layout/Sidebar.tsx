@@ -43,6 +43,14 @@ function SubMenu({ entry, active, collapsed }: { entry: NavEntry; active: string
   }, [inside]);
   const Icon = entry.icon;
   const label = t(`nav.items.${entry.id}`);
+  // Collapsed to icons there is no room for the children: the icon leads to the first of them.
+  if (collapsed) {
+    return (
+      <li className="vm-nav__item">
+        <EntryLink path={entry.children![0]!.path} label={label} icon={Icon} active={inside} collapsed />
+      </li>
+    );
+  }
   return (
     <li className="vm-nav__item">
       <button
@@ -77,7 +85,7 @@ function Group({ group, active, collapsed }: { group: NavGroup; active: string |
   useEffect(() => {
     if (openByDefault) setMore(true);
   }, [openByDefault]);
-  const entries = more ? [...shown, ...hidden] : shown;
+  const entries = more || collapsed ? [...shown, ...hidden] : shown;
   const headingId = `nav-group-${group.id}`;
   return (
     <section className="vm-nav__group" aria-labelledby={headingId} data-group={group.id}>
