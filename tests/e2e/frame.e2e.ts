@@ -145,7 +145,10 @@ describe('remembered filters', () => {
     await page.getByTestId('screen-placeholder').waitFor();
     const selector = page.getByTestId('branch-selector');
     await selector.locator(`option[value="${b2!.id}"]`).waitFor({ state: 'attached' });
+    // The live updates stream follows the branch on screen.
+    const stream = page.waitForRequest((r) => r.url().includes('/api/realtime/stream') && new URL(r.url()).searchParams.get('branch_id') === b2!.id);
     await selector.selectOption(b2!.id);
+    await stream;
     await page.waitForURL((u) => u.searchParams.get('branchId') === b2!.id && !u.searchParams.has('till'));
     const search = searchOf(page);
     expect([search.get('status'), search.get('page'), search.get('till')]).toEqual(['voided', null, null]);

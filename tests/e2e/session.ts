@@ -90,3 +90,8 @@ export function expiredToken(): string {
   const b64 = (v: object) => Buffer.from(JSON.stringify(v)).toString('base64url');
   return `${b64({ alg: 'HS256', typ: 'JWT' })}.${b64({ sub: 'u', exp: Math.floor(Date.now() / 1000) - 3600 })}.sig`;
 }
+
+/** Page errors, leaving out the browser's own notes on answers the service does not give yet. */
+export function pageProblems(errors: string[]): string[] {
+  return errors.filter((e) => !/Failed to load resource: the server responded with a status of (404|501)/.test(e));
+}
