@@ -20,7 +20,7 @@ Catalogue from_file() {
 TEST(ApiCatalogue, HoldsEveryOperationOnceAndMatchesTheBuiltInCopy) {
   auto file = from_file();
   EXPECT_EQ(file.operations().size(), 431u);
-  // The resource list names 51 first path segments; see the catalogue notes.
+  // 431 operations grouped under 51 first path segments.
   EXPECT_EQ(file.resource_count(), 51u);
   EXPECT_EQ(Catalogue::builtin().operations().size(), file.operations().size());
   std::set<std::string> kinds;
