@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <velmora/core/cart.hpp>
+#include <velmora/core/costing.hpp>
 #include <velmora/core/dispatch.hpp>
 #include <velmora/core/phone.hpp>
 #include <velmora/core/till.hpp>
 #include <velmora/core/value_types.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +78,27 @@ void typed_category_order(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(category_order(categories, "ar-EG"));
 }
 BENCHMARK(typed_category_order)->Name("typed/category_order");
+
+void typed_recipe_cost(benchmark::State& state) {
+  // The same 20-line recipe as in cases.json, one line without a cost.
+  std::vector<CostLine> lines;
+  for (int i = 0; i < 20; ++i) {
+    const double qty = std::round((0.05 * (i + 1) + 0.0125 * i) * 10000) / 10000;
+    const double cost = std::round((12.5 * (i + 3) + 0.25 * i) * 100) / 100;
+    lines.push_back({qty, i == 7 ? std::nullopt : std::optional<double>(cost)});
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(recipe_cost(lines));
+}
+BENCHMARK(typed_recipe_cost)->Name("typed/recipe_cost");
+
+void typed_margin(benchmark::State& state) {
+  std::int64_t price = 4500, cost = 1330;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(price);
+    benchmark::DoNotOptimize(margin(price, cost));
+  }
+}
+BENCHMARK(typed_margin)->Name("typed/margin");
 
 // The dispatch path for every case of bench/core/cases.json.
 void register_dispatch_cases() {

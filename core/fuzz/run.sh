@@ -7,9 +7,17 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 out=${VELMORA_FUZZ_DIR:-$repo/build/fuzz}
 mkdir -p "$out/corpus" "$out/seeds"
 
+# Generated sources the library build also makes (the time-zone tables).
+generated=""
+if [ -f "$repo/core/tzdata/tzgen.cpp" ]; then
+  clang++-14 -std=c++20 -O1 "$repo/core/tzdata/tzgen.cpp" -o "$out/tzgen"
+  "$out/tzgen" "$repo/core/tzdata/tzdata.zi" "$out/tz_tables.cpp"
+  generated="$out/tz_tables.cpp"
+fi
+
 clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$repo/core/include" -I"$repo/core" \
-  "$repo"/core/src/*.cpp $(ls "$repo"/core/boundary/*.cpp | grep -v wasm_) \
+  "$repo"/core/src/*.cpp $(ls "$repo"/core/boundary/*.cpp | grep -v wasm_) $generated \
   "$repo/core/fuzz/fuzz_core.cpp" -o "$out/fuzz_core"
 
 # Seeds: every case of the shared tables, in the free-form "operation\narguments" shape,

@@ -134,6 +134,7 @@ class Reader {
   bool list(Json& out, int depth) {
     if (depth > kMaxDepth) return false;
     out.kind = Json::Kind::list;
+    out.items.reserve(6);  // argument lists are short; growing one by one costs more
     ++i_;
     skip_space();
     if (i_ < s_.size() && s_[i_] == ']') {

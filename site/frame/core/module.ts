@@ -104,6 +104,10 @@ function bind(core: CoreExports): Core {
   // One scratch block for the operation name and arguments, grown when a call needs more.
   let scratch = 0;
   let scratchSize = 0;
+  // The memory view is replaced only when the module's memory grows: the old buffer is then
+  // detached and the view's length drops to 0. (Reading memory.buffer on every call is slow.)
+  let view = new Uint8Array(core.memory.buffer);
+  const bytes = (): Uint8Array => (view.length !== 0 ? view : (view = new Uint8Array(core.memory.buffer)));
 
   const callText = (operation: string, argsText: string): string => {
     const needed = (operation.length + argsText.length) * 3 + 8;
@@ -116,13 +120,12 @@ function bind(core: CoreExports): Core {
         throw new CoreError(operation, 'the calculation core ran out of memory');
       }
     }
-    let bytes = new Uint8Array(core.memory.buffer, scratch, scratchSize);
-    const op = encoder.encodeInto(operation, bytes);
-    bytes = bytes.subarray(op.written);
-    const args = encoder.encodeInto(argsText, bytes);
-    const result = core.velmora_call(scratch, op.written, scratch + op.written, args.written);
+    let memory = bytes();
+    const opLength = writeText(memory, scratch, operation);
+    const argsLength = writeText(memory, scratch + opLength, argsText);
+    const result = core.velmora_call(scratch, opLength, scratch + opLength, argsLength);
     if (result === 0) throw new CoreError(operation, 'the calculation core ran out of memory');
-    const memory = new Uint8Array(core.memory.buffer);
+    memory = bytes();
     const length = (memory[result]! | (memory[result + 1]! << 8) | (memory[result + 2]! << 16)) + memory[result + 3]! * 0x1000000;
     const text = readText(memory, result + 4, length);
     core.velmora_free(result);
@@ -132,14 +135,37 @@ function bind(core: CoreExports): Core {
   const outcome = (operation: string, args: readonly unknown[]): Outcome => fromText(callText(operation, encodeArgs(args)));
 
   const call = (operation: string, args: readonly unknown[]): unknown => {
-    const result = outcome(operation, args);
-    if (result.kind === 'failure') throw new CoreError(operation, result.message);
-    return result.value;
+    const text = callText(operation, encodeArgs(args));
+    switch (text.charCodeAt(0)) {
+      case 0x76: // v
+      case 0x72: // r
+        return decode(text.slice(1));
+      case 0x6e: // n
+        return null;
+      default: {
+        const result = fromText(text);
+        throw new CoreError(operation, result.kind === 'failure' ? result.message : 'unreadable answer');
+      }
+    }
   };
 
   return { call, outcome, callText };
 }
 
+// ASCII is copied directly; anything else goes through the TextEncoder.
+function writeText(memory: Uint8Array, at: number, text: string): number {
+  const n = text.length;
+  if (n <= 64) {
+    let i = 0;
+    for (; i < n; i++) {
+      const c = text.charCodeAt(i);
+      if (c >= 0x80) break;
+      memory[at + i] = c;
+    }
+    if (i === n) return n;
+  }
+  return encoder.encodeInto(text, memory.subarray(at)).written;
+}
 
 function encodeArgs(args: readonly unknown[]): string {
   let out = '[';
