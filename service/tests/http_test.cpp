@@ -415,7 +415,7 @@ TEST_F(ServiceTest, FaultSwitchFailsANamedPathExactlyNTimes) {
 TEST_F(ServiceTest, CorsAllowsTheDashboardOriginsOnly) {
   auto c = svc->client();
   std::string own = "http://127.0.0.1:" + std::to_string(svc->port());
-  for (const std::string origin : {std::string("velmora://app"), own}) {
+  for (const std::string& origin : {std::string("velmora://app"), own}) {
     auto pre = c.Options("/api/branches", {{"Origin", origin}, {"Access-Control-Request-Method", "GET"},
                                            {"Access-Control-Request-Headers", "authorization,x-org-id,x-branch-id"}});
     EXPECT_EQ(pre->status, 204) << origin;

@@ -87,7 +87,9 @@ TEST(EventBus, ResumesFromKnownIdsAndAsksForResyncOtherwise) {
   for (const auto& tc : cases) {
     auto r = bus.resume_from(tc.last);
     EXPECT_EQ(r.resync, tc.resync) << tc.last.value_or("(none)");
-    if (!tc.resync) EXPECT_EQ(r.after, tc.after) << tc.last.value_or("(none)");
+    if (!tc.resync) {
+      EXPECT_EQ(r.after, tc.after) << tc.last.value_or("(none)");
+    }
   }
   std::uint64_t seen = 0;
   auto events = bus.wait(4, [](const LiveEvent&) { return true; }, std::chrono::steady_clock::now(), seen);
