@@ -226,10 +226,7 @@ describe('languages, themes and accessibility', () => {
         const result = await (window as unknown as { axe: { run: (ctx: unknown, o: unknown) => Promise<{ violations: { id: string; impact: string; nodes: { target: string[] }[] }[] }> } }).axe.run(document, { resultTypes: ['violations'] });
         return result.violations.map((v) => ({ id: v.id, impact: v.impact, targets: v.nodes.slice(0, 3).map((n) => n.target.join(' ')) }));
       });
-      // The shared language toggle names itself "Switch language" while showing "EN"; that
-      // belongs to the shared controls and is reported there, so it is the one finding let through.
-      const known = (v: { id: string; targets: string[] }) => v.id === 'label-content-name-mismatch' && v.targets.every((t) => t === 'button[aria-label="تبديل اللغة"]');
-      expect({ lang, path, serious: violations.filter((v) => (v.impact === 'serious' || v.impact === 'critical') && !known(v)) }).toEqual({ lang, path, serious: [] });
+      expect({ lang, path, serious: violations.filter((v) => v.impact === 'serious' || v.impact === 'critical') }).toEqual({ lang, path, serious: [] });
       await context.close();
     }
   });

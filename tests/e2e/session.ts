@@ -1,15 +1,10 @@
 // Signing in through the dashboard's own sign-in form, and what the service says a demo
 // account may do.
-import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { type Browser, type BrowserContext, type Page } from 'playwright-core';
 import { openContext, type Language } from './harness';
 
 /** Headless Chromium from the system; each context starts with empty storage anyway. */
-export function launchChromium(): Promise<Browser> {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-}
+export { launchBrowser as launchChromium } from './harness';
 
 export const DEMO_PASSWORD = 'demo-pass-2026';
 // Every demo account shares the password given to the service.

@@ -6,7 +6,10 @@ export interface LanguageToggleProps {
   onSwitch?: (lang: 'en' | 'ar') => void;
 }
 
-/** Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. */
+/**
+ * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. Its name is
+ * the language it switches to, so what a screen reader says contains what is shown.
+ */
 export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
   const { t, i18n } = useTranslation();
   const next = i18n.language?.startsWith('ar') ? 'en' : 'ar';
@@ -14,7 +17,7 @@ export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
     <button
       type="button"
       className="vm-button"
-      aria-label={t('language.switch')}
+      aria-label={t(`language.${next}`)}
       title={t('language.switch')}
       lang={next}
       onClick={() => (onSwitch ?? ((lang) => frameStores().setLanguage(lang)))(next)}
