@@ -99,4 +99,16 @@ void is_variance_flagged(const Args&, Reply&);
 void estimate_line_total(const Args&, Reply&);
 void delivery_cost(const Args&, Reply&);
 
+// Item and option pricing, and combos; the pricing codecs are shared with the combo handlers.
+void unit_price(const Args&, Reply&);
+void price_options(const Args&, Reply&);
+void price_line(const Args&, Reply&);
+void option_charge(const Args&, Reply&);
+void combo_quote(const Args&, Reply&);
+void combo_choice_for(const Args&, Reply&);
+void combo_choice_extra(const Args&, Reply&);
+void combo_extras(const Args&, Reply&);
+// A list field that may be absent or null (then empty); nullptr when absent or on failure.
+const std::vector<Json>* optional_list(RecordReader& rr, std::string_view field, std::string_view of_what);
+
 }  // namespace velmora::core::boundary
