@@ -56,8 +56,8 @@ describe('typed operations', () => {
     }
   });
 
-  test('operations of later builds fail plainly instead of inventing a result', () => {
-    expect(() => combo_extras([])).toThrow('operation not available in this build');
+  test('combo extras answer through the typed function', () => {
+    expect(combo_extras([{ quantity: 2, surcharge_unit: 100, extras_unit: 50 }])).toBe(300);
   });
 
   test('there is one function for each of the 49 operations', async () => {
