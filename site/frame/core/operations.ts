@@ -2,12 +2,12 @@
 // argument throws CoreError with the core's message; refusals and null are returned.
 import { core } from './module';
 import type {
+  AcceptingChoice,
   Band,
   BillDiscountKind,
   CartLineShape,
   CatalogView,
   Category,
-  ChoiceView,
   ComboQuote,
   ComboRefusal,
   ComboView,
@@ -101,8 +101,8 @@ export function combo_quote(combo: ComboView, picks: readonly PickIn[], quantity
   return call('combo_quote', [combo, picks, quantity]) as ComboQuote | ComboRefusal;
 }
 
-export function combo_choice_for(slot: SlotView, menu_item_id: string, category_id?: string | null): ChoiceView | null {
-  return call('combo_choice_for', [slot, menu_item_id, category_id]) as ChoiceView | null;
+export function combo_choice_for(slot: SlotView, menu_item_id: string, category_id?: string | null): AcceptingChoice | null {
+  return call('combo_choice_for', [slot, menu_item_id, category_id]) as AcceptingChoice | null;
 }
 
 export function combo_choice_extra(choice: MenuChoice, size_label?: string | null): Money {
