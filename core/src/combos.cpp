@@ -19,8 +19,6 @@ struct Checked {
   }
 };
 
-std::int64_t price_of(const Priced<std::int64_t>& p) { return std::get<std::int64_t>(p); }
-
 bool has_size(const ItemView& item, const std::string& label) {
   for (const auto& size : item.sizes)
     if (size.label == label) return true;
@@ -114,7 +112,11 @@ Result<ComboOutcome> combo_quote(const ComboView& combo, const std::vector<PickI
     const auto sold = pick.selection.size_label ? pick.selection.size_label : included;
     const auto sold_price = unit_price(item, sold);
     if (const auto* error = std::get_if<PriceError>(&sold_price)) return refuse(*error);
-    const auto included_price = price_of(unit_price(item, included));
+    // Never refused once the sold size is priced: both need only a priced size to exist.
+    const auto included_priced = unit_price(item, included);
+    const auto* included_price_ptr = std::get_if<std::int64_t>(&included_priced);
+    if (included_price_ptr == nullptr) return refuse(std::get<PriceError>(included_priced));
+    const std::int64_t included_price = *included_price_ptr;
     // The options follow the size actually sold, which is the included one unless the
     // guest named another.
     Selection selection = pick.selection;
@@ -130,7 +132,7 @@ Result<ComboOutcome> combo_quote(const ComboView& combo, const std::vector<PickI
     part.size_label = sold;
     part.included_size_label = included;
     part.pick_quantity = pick.quantity;
-    part.unit_price = price_of(sold_price);
+    part.unit_price = std::get<std::int64_t>(sold_price);
     part.options = std::get<PricedOptions>(std::move(*options));
     part.extras_unit = checked(int128{part.options.option_total} + part.options.optional_total);
 
