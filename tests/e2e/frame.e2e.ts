@@ -152,6 +152,10 @@ describe('remembered filters', () => {
     await page.waitForURL((u) => u.searchParams.get('branchId') === b2!.id && !u.searchParams.has('till'));
     const search = searchOf(page);
     expect([search.get('status'), search.get('page'), search.get('till')]).toEqual(['voided', null, null]);
+    // The list remembers what it shows once the router has settled on the new address.
+    await page.waitForFunction(() =>
+      Object.keys(sessionStorage).some((k) => k.startsWith('velmora.list.') && k.endsWith(':/orders') && !sessionStorage.getItem(k)!.includes('"till"')),
+    );
     // Going back to the list later brings back what was left, minus the other branch's till.
     await page.goto(`${service.origin}/orders?branchId=${b1!.id}`);
     await page.waitForURL((u) => u.searchParams.get('status') === 'voided');

@@ -7,8 +7,8 @@ export interface LanguageToggleProps {
 }
 
 /**
- * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. Its name is
- * the language it switches to, so what a screen reader says contains what is shown.
+ * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. The mark is
+ * part of its accessible name, so what a screen reader says contains what is shown.
  */
 export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
   const { t, i18n } = useTranslation();
@@ -17,7 +17,7 @@ export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
     <button
       type="button"
       className="vm-button"
-      aria-label={t(`language.${next}`)}
+      aria-label={`${t('language.switch')} (${t('language.otherMark')})`}
       title={t('language.switch')}
       lang={next}
       onClick={() => (onSwitch ?? ((lang) => frameStores().setLanguage(lang)))(next)}
