@@ -37,7 +37,9 @@ export async function startService(extraArgs: string[] = []): Promise<Service> {
   const dataDir = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
   const child: ChildProcess = spawn(
     binary,
-    ['--port', String(port), '--data-dir', dataDir, '--site-dir', join(buildDir, 'site'), '--demo', ...extraArgs],
+    // The flows sign in far more often than a person would: the sign-in rate limit stays on
+    // but out of their way.
+    ['--port', String(port), '--data-dir', dataDir, '--site-dir', join(buildDir, 'site'), '--demo', '--login-rate', '1000', ...extraArgs],
     { stdio: ['ignore', 'pipe', 'pipe'] },
   );
   let log = '';

@@ -7,8 +7,8 @@ export interface LanguageToggleProps {
 }
 
 /**
- * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. The mark is
- * part of its accessible name, so what a screen reader says contains what is shown.
+ * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. The mark itself
+ * is its name (so what a screen reader says is what is shown); the title describes it.
  */
 export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
   const { t, i18n } = useTranslation();
@@ -17,7 +17,6 @@ export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
     <button
       type="button"
       className="vm-button"
-      aria-label={`${t('language.switch')} (${t('language.otherMark')})`}
       title={t('language.switch')}
       lang={next}
       onClick={() => (onSwitch ?? ((lang) => frameStores().setLanguage(lang)))(next)}
