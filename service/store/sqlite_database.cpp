@@ -207,9 +207,12 @@ class SqliteDatabase::Lease {
 };
 
 namespace {
-// A connection goes back to the pool with no transaction open, even when the commit itself fails.
-void commit(SqliteConnection& c) {
+// A connection goes back to the pool with no transaction open, whether the work or the commit
+// itself fails.
+void in_transaction(SqliteConnection& c, Sql begin, const std::function<void(Tx&)>& fn) {
+  c.exec(begin, {});
   try {
+    fn(c);
     c.exec("COMMIT", {});
   } catch (...) {
     sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -220,28 +223,13 @@ void commit(SqliteConnection& c) {
 
 void SqliteDatabase::read(const std::function<void(Tx&)>& fn) {
   Lease c(*this);
-  // Prepared once per connection: most requests are a short read.
-  c->exec("BEGIN", {});
-  try {
-    fn(*c);
-  } catch (...) {
-    sqlite3_exec(c->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  commit(*c);
+  in_transaction(*c, "BEGIN", fn);
 }
 
 void SqliteDatabase::write(const std::function<void(Tx&)>& fn) {
   Lease c(*this);
   // IMMEDIATE takes the write lock up front, so two writers never deadlock on upgrade.
-  c->exec("BEGIN IMMEDIATE", {});
-  try {
-    fn(*c);
-  } catch (...) {
-    sqlite3_exec(c->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  commit(*c);
+  in_transaction(*c, "BEGIN IMMEDIATE", fn);
 }
 
 bool SqliteDatabase::integrity_ok() {
