@@ -1,6 +1,7 @@
 import { useEffect, useId, useState, type KeyboardEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { commitNumber, decimalsOf, stepNumber, type NumberRules } from './logic';
+import { FieldLabel } from './FieldLabel';
 
 export interface NumberInputProps extends NumberRules {
   value: number | null;
@@ -69,11 +70,7 @@ export function NumberInput({ value, onChange, label, unit = '', showSteppers, i
 
   return (
     <div className="vm-field">
-      {label ? (
-        <label className="vm-field__label" htmlFor={inputId}>
-          {label}
-        </label>
-      ) : null}
+      <FieldLabel htmlFor={inputId}>{label}</FieldLabel>
       <div style={{ display: 'flex', gap: 'var(--vm-space-1)' }}>
         {showSteppers ? (
           <button type="button" className="vm-button" aria-label={t('common.less')} onClick={() => step(-1)}>

@@ -1,6 +1,7 @@
 import { useEffect, useId, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { checkLocalPhone, formatPhone, formatPhoneLocal, type PhoneProblem } from '../format/phone';
+import { FieldLabel } from './FieldLabel';
 
 export interface PhoneInputProps {
   /** Canonical digits, or null. */
@@ -46,11 +47,7 @@ export function PhoneInput({ value, onChange, label, id }: PhoneInputProps) {
 
   return (
     <div className="vm-field">
-      {label ? (
-        <label className="vm-field__label" htmlFor={inputId}>
-          {label}
-        </label>
-      ) : null}
+      <FieldLabel htmlFor={inputId}>{label}</FieldLabel>
       <input
         id={inputId}
         className="vm-input vm-input--ltr"

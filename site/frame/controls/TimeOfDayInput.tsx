@@ -3,6 +3,7 @@ import { useTranslation } from 'react-i18next';
 import { parseTimeOfDay } from '../format/parse';
 import { formatTimeText } from '../format/datetime';
 import { shiftTime, timeOptions } from './logic';
+import { FieldLabel } from './FieldLabel';
 
 export interface TimeOfDayInputProps {
   /** "HH:MM" or null. */
@@ -85,11 +86,7 @@ export function TimeOfDayInput({ value, onChange, label, step = 15, hour24 = fal
   const errorId = `${listId}-error`;
   return (
     <div className="vm-field" style={{ position: 'relative' }}>
-      {label ? (
-        <label className="vm-field__label" htmlFor={inputId}>
-          {label}
-        </label>
-      ) : null}
+      <FieldLabel htmlFor={inputId}>{label}</FieldLabel>
       <input
         id={inputId}
         className="vm-input vm-input--ltr"
