@@ -4,6 +4,34 @@
 
 namespace velmora {
 
+namespace {
+const std::string kCallers = "callers";
+const std::string kBranches = "branches";
+}  // namespace
+
+std::optional<Caller> Services::caller(const std::string& user_id) {
+  if (auto hit = callers.get(kCallers, user_id)) return *hit;
+  // Taken before the read: an answer read before a later write is never kept as current.
+  auto generation = callers.generation(kCallers);
+  auto found = directory.caller(user_id);
+  if (found) callers.put(kCallers, user_id, generation, std::make_shared<const Caller>(*found));
+  return found;
+}
+
+std::optional<BranchRef> Services::branch(const std::string& branch_id) {
+  if (auto hit = branch_refs.get(kBranches, branch_id)) return *hit;
+  auto generation = branch_refs.generation(kBranches);
+  auto found = directory.branch(branch_id);
+  // Only branches that exist are kept: ids that match nothing cannot fill the cache.
+  if (found) branch_refs.put(kBranches, branch_id, generation, std::make_shared<const BranchRef>(*found));
+  return found;
+}
+
+void Services::data_changed() {
+  callers.invalidate(kCallers);
+  branch_refs.invalidate(kBranches);
+}
+
 std::optional<std::string> Call::query(const std::string& name) const {
   if (!req.has_param(name)) return std::nullopt;
   return req.get_param_value(name);
@@ -66,7 +94,7 @@ std::string Call::organisation(const std::optional<std::string>& requested) cons
 
 BranchRef Call::branch(const std::string& branch_id) const {
   const auto& c = who();
-  auto b = svc.directory.branch(branch_id);
+  auto b = svc.branch(branch_id);
   if (!b) throw ApiError(404, "BRANCH_NOT_FOUND", "Not found: no such branch", "الفرع غير موجود");
   if (!c.platform() && b->org_id != c.org_id)
     throw ApiError(403, "BRANCH_OTHER_ORG", "Forbidden: that branch belongs to another organisation",
@@ -97,7 +125,7 @@ void authenticate(Call& call) {
   if (header.size() <= bearer.size() || header.compare(0, bearer.size(), bearer) != 0) throw errors::unauthorized();
   auto claims = call.svc.signer.verify(header.substr(bearer.size()), call.svc.clock.now_seconds());
   if (!claims) throw errors::unauthorized("your session has expired or is not valid");
-  auto caller = call.svc.directory.caller(claims->user_id);
+  auto caller = call.svc.caller(claims->user_id);
   // A removed or switched-off account loses its sessions at once.
   if (!caller || caller->org_id != claims->org_id) throw errors::unauthorized("your account is no longer active");
   call.caller = std::move(caller);

@@ -18,6 +18,7 @@
 #include "common/event_bus.h"
 #include "common/permissions.h"
 #include "common/rate_limit.h"
+#include "common/read_cache.h"
 #include "common/settings.h"
 #include "common/test_switches.h"
 #include "common/token.h"
@@ -75,6 +76,18 @@ struct Services {
   Outbox& outbox;
   Directory directory;
   std::atomic<int> open_streams{0};
+
+  // The middleware's look-ups of the signed-in account and of the X-Branch-Id
+  // branch, kept between requests. Every request that may write empties them
+  // (see data_changed), so a removed account, a changed role or branch list,
+  // or a switched-off organisation takes effect from the next request on.
+  ReadCache<Caller> callers;
+  ReadCache<BranchRef> branch_refs;
+  std::optional<Caller> caller(const std::string& user_id);
+  std::optional<BranchRef> branch(const std::string& branch_id);
+  // Called by the server after every request other than GET, HEAD and
+  // OPTIONS, before its answer is sent, whether it succeeded or not.
+  void data_changed();
 };
 
 class Call {

@@ -88,6 +88,7 @@ Catalogue Catalogue::parse(std::string_view text) {
     if (!seen.insert(op.key()).second) throw std::runtime_error("duplicate operation " + op.key());
     c.ops_.push_back(std::move(op));
   }
+  c.index();
   return c;
 }
 
@@ -108,36 +109,62 @@ std::size_t Catalogue::resource_count() const {
   return first.size();
 }
 
-std::optional<Match> Catalogue::match(std::string_view method, std::string_view path) const {
-  auto segs = split_path(path);
-  const Operation* best = nullptr;
-  std::vector<bool> best_literal;
-  for (const auto& op : ops_) {
-    if (op.method != method || op.segments.size() != segs.size()) continue;
-    std::vector<bool> literal(segs.size());
-    bool ok = true;
-    for (std::size_t i = 0; i < segs.size() && ok; ++i) {
-      const auto& s = op.segments[i];
-      if (is_param(s)) {
-        ok = valid_param(op.param_types.at(s.substr(1, s.size() - 2)), segs[i]);
+void Catalogue::index() {
+  routes_.clear();
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    const auto& op = ops_[i];
+    if (op.segments.size() > 63) throw std::runtime_error("path too deep: " + op.key());
+    Route r;
+    r.op = i;
+    for (std::size_t s = 0; s < op.segments.size(); ++s) {
+      const auto& seg = op.segments[s];
+      if (is_param(seg)) {
+        r.params.emplace_back(op.param_types.at(seg.substr(1, seg.size() - 2)));
       } else {
-        ok = s == segs[i];
-        literal[i] = true;
+        r.params.emplace_back(std::nullopt);
+        r.literal |= std::uint64_t{1} << (63 - s);
       }
     }
-    if (!ok) continue;
+    auto& by_count = routes_[op.method];
+    if (by_count.size() <= op.segments.size()) by_count.resize(op.segments.size() + 1);
+    by_count[op.segments.size()].push_back(std::move(r));
+  }
+}
+
+std::optional<Match> Catalogue::match(std::string_view method, std::string_view path) const {
+  auto by_method = routes_.find(method);
+  if (by_method == routes_.end()) return std::nullopt;
+  // The segments as views into the path, as split_path would cut them.
+  std::string_view segs[64];
+  std::size_t count = 0;
+  std::size_t i = !path.empty() && path[0] == '/' ? 1 : 0;
+  while (i <= path.size()) {
+    if (count == 64) return std::nullopt;
+    auto j = path.find('/', i);
+    if (j == std::string_view::npos) j = path.size();
+    segs[count++] = path.substr(i, j - i);
+    i = j + 1;
+  }
+  if (count >= by_method->second.size()) return std::nullopt;
+  const Route* best = nullptr;
+  for (const auto& r : by_method->second[count]) {
     // A fixed segment beats a parameter at the first place they differ:
     // /orgs/templates is not /orgs/{orgId}.
-    if (!best || literal > best_literal) {
-      best = &op;
-      best_literal = literal;
-    }
+    if (best && r.literal <= best->literal) continue;
+    const auto& op = ops_[r.op];
+    bool ok = true;
+    for (std::size_t s = 0; s < count && ok; ++s)
+      ok = r.params[s] ? valid_param(*r.params[s], segs[s]) : op.segments[s] == segs[s];
+    if (ok) best = &r;
   }
   if (!best) return std::nullopt;
   Match m;
-  m.op = best;
-  for (std::size_t i = 0; i < segs.size(); ++i)
-    if (is_param(best->segments[i])) m.params[best->segments[i].substr(1, best->segments[i].size() - 2)] = segs[i];
+  m.op = &ops_[best->op];
+  for (std::size_t s = 0; s < count; ++s)
+    if (best->params[s]) {
+      const auto& seg = m.op->segments[s];
+      m.params.emplace(seg.substr(1, seg.size() - 2), std::string(segs[s]));
+    }
   return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The server API catalogue: every operation the dashboard may call, read from
 // the shared contract file, and the matcher that turns a request into one.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,8 +47,21 @@ class Catalogue {
   std::size_t resource_count() const;
 
  private:
+  // An operation's path as the matcher reads it: each segment either fixed
+  // text or a typed parameter; `literal` has a bit per fixed segment, the
+  // first segment highest, so the operation with more leading fixed segments
+  // compares greater.
+  struct Route {
+    std::size_t op;  // index into ops_ (the catalogue may be moved)
+    std::vector<std::optional<ParamType>> params;
+    std::uint64_t literal = 0;
+  };
+  void index();
+
   std::string prefix_;
   std::vector<Operation> ops_;
+  // By method and then by segment count.
+  std::map<std::string, std::vector<std::vector<Route>>, std::less<>> routes_;
 };
 
 bool valid_param(ParamType type, std::string_view value);

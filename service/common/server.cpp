@@ -1,7 +1,15 @@
 #include "common/server.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -20,6 +28,207 @@ const char* kAllowHeaders = "Authorization, Content-Type, X-Org-Id, X-Branch-Id,
 }  // namespace
 
 void HttpServer::widen_backlog(int backlog) { ::listen(svr_sock_, backlog); }
+
+namespace {
+
+std::string address_text(const sockaddr_storage& addr, int& port) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (addr.ss_family == AF_INET) {
+    const auto* a = reinterpret_cast<const sockaddr_in*>(&addr);
+    port = ntohs(a->sin_port);
+    inet_ntop(AF_INET, &a->sin_addr, text, sizeof text);
+  } else if (addr.ss_family == AF_INET6) {
+    const auto* a = reinterpret_cast<const sockaddr_in6*>(&addr);
+    port = ntohs(a->sin6_port);
+    inet_ntop(AF_INET6, &a->sin6_addr, text, sizeof text);
+  }
+  return text;
+}
+
+// One kept-alive connection. Reads come from a buffer that one recv fills;
+// the head of each answer is held back and sent with the first write of its
+// body (or on its own when the answer ends, or before the next read, so an
+// interim "100 Continue" is never held while the client waits for it).
+class ConnectionStream final : public httplib::Stream {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  ConnectionStream(int sock, std::chrono::milliseconds read_timeout, std::chrono::milliseconds write_timeout)
+      : sock_(sock), read_timeout_(read_timeout), write_timeout_(write_timeout) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0) remote_ip_ = address_text(addr, remote_port_);
+    len = sizeof addr;
+    if (::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0) local_ip_ = address_text(addr, local_port_);
+  }
+
+  // Waits for the first bytes of the next request, at most `idle`. The socket's
+  // receive timeout is the shorter of the idle and read timeouts, so a wait
+  // longer than it is made of several.
+  bool wait_for_request(std::chrono::milliseconds idle, const std::function<bool()>& running) {
+    if (off_ < len_) return true;
+    auto deadline = Clock::now() + idle;
+    for (;;) {
+      ssize_t n = ::recv(sock_, buf_, sizeof buf_, 0);
+      if (n > 0) {
+        off_ = 0;
+        len_ = static_cast<std::size_t>(n);
+        return true;
+      }
+      if (n == 0) return false;
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || Clock::now() >= deadline || !running()) return false;
+    }
+  }
+
+  void begin_answer() { head_pending_ = true; }
+
+  // Sends whatever is held back; false when the peer is gone.
+  bool flush() const {
+    if (held_.empty()) return true;
+    bool ok = send_all(held_.data(), held_.size(), nullptr, 0);
+    held_.clear();
+    return ok;
+  }
+
+  bool is_readable() const override {
+    if (off_ < len_) return true;
+    if (!flush()) return false;
+    pollfd p{sock_, POLLIN, 0};
+    return ::poll(&p, 1, static_cast<int>(read_timeout_.count())) > 0;
+  }
+
+  bool is_writable() const override {
+    if (!flush()) return false;
+    pollfd p{sock_, POLLOUT, 0};
+    return ::poll(&p, 1, static_cast<int>(write_timeout_.count())) > 0 && (p.revents & (POLLERR | POLLHUP)) == 0;
+  }
+
+  ssize_t read(char* ptr, std::size_t size) override {
+    if (off_ >= len_) {
+      if (!flush()) return -1;
+      // A large read goes straight to the caller; a small one refills the buffer.
+      bool direct = size >= sizeof buf_;
+      ssize_t n = recv_with_timeout(direct ? ptr : buf_, direct ? size : sizeof buf_);
+      if (n <= 0 || direct) return n;
+      off_ = 0;
+      len_ = static_cast<std::size_t>(n);
+    }
+    std::size_t n = std::min(size, len_ - off_);
+    std::memcpy(ptr, buf_ + off_, n);
+    off_ += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, std::size_t size) override {
+    if (head_pending_) {
+      head_pending_ = false;
+      held_.assign(ptr, size);
+      return static_cast<ssize_t>(size);
+    }
+    bool ok = held_.empty() ? send_all(ptr, size, nullptr, 0) : send_all(held_.data(), held_.size(), ptr, size);
+    held_.clear();
+    return ok ? static_cast<ssize_t>(size) : -1;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = remote_ip_;
+    port = remote_port_;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip = local_ip_;
+    port = local_port_;
+  }
+  socket_t socket() const override { return sock_; }
+
+ private:
+  // Blocks in recv; each wait is bounded by the socket's receive timeout and
+  // the whole read by read_timeout_ since it began.
+  ssize_t recv_with_timeout(char* out, std::size_t size) {
+    auto deadline = Clock::now() + read_timeout_;
+    for (;;) {
+      ssize_t n = ::recv(sock_, out, size, 0);
+      if (n >= 0) return n;
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || Clock::now() >= deadline) return -1;
+    }
+  }
+
+  // Sends a then b completely, in as few calls as the socket allows.
+  bool send_all(const char* a, std::size_t a_len, const char* b, std::size_t b_len) const {
+    iovec parts[2] = {{const_cast<char*>(a), a_len}, {const_cast<char*>(b), b_len}};
+    iovec* iov = parts;
+    int count = b_len ? 2 : 1;
+    while (count > 0) {
+      msghdr msg{};
+      msg.msg_iov = iov;
+      msg.msg_iovlen = static_cast<std::size_t>(count);
+      ssize_t n = ::sendmsg(sock_, &msg, MSG_NOSIGNAL);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;  // includes the send timeout running out
+      }
+      auto left = static_cast<std::size_t>(n);
+      while (count > 0 && left >= iov->iov_len) {
+        left -= iov->iov_len;
+        ++iov;
+        --count;
+      }
+      if (count > 0) {
+        iov->iov_base = static_cast<char*>(iov->iov_base) + left;
+        iov->iov_len -= left;
+      }
+    }
+    return true;
+  }
+
+  int sock_;
+  std::chrono::milliseconds read_timeout_;
+  std::chrono::milliseconds write_timeout_;
+  std::string remote_ip_, local_ip_;
+  int remote_port_ = 0, local_port_ = 0;
+  char buf_[16384];
+  std::size_t off_ = 0, len_ = 0;
+  bool head_pending_ = false;
+  mutable std::string held_;
+};
+
+std::chrono::milliseconds millis(time_t sec, time_t usec) {
+  return std::chrono::milliseconds(static_cast<std::int64_t>(sec) * 1000 + usec / 1000);
+}
+
+void set_timeout(int sock, int option, std::chrono::milliseconds t) {
+  timeval tv{};
+  tv.tv_sec = static_cast<time_t>(t.count() / 1000);
+  tv.tv_usec = static_cast<suseconds_t>((t.count() % 1000) * 1000);
+  ::setsockopt(sock, SOL_SOCKET, option, &tv, sizeof tv);
+}
+
+}  // namespace
+
+bool HttpServer::process_and_close_socket(socket_t sock) {
+  auto read_timeout = millis(read_timeout_sec_, read_timeout_usec_);
+  auto write_timeout = millis(write_timeout_sec_, write_timeout_usec_);
+  auto idle = std::chrono::milliseconds(static_cast<std::int64_t>(keep_alive_timeout_sec_) * 1000);
+  set_timeout(sock, SO_RCVTIMEO, std::max(std::chrono::milliseconds(1), std::min(read_timeout, idle)));
+  set_timeout(sock, SO_SNDTIMEO, std::max(std::chrono::milliseconds(1), write_timeout));
+  bool ok = false;
+  {
+    ConnectionStream strm(sock, read_timeout, write_timeout);
+    auto running = [this] { return svr_sock_ != INVALID_SOCKET; };
+    for (std::size_t left = keep_alive_max_count_; left > 0 && running(); --left) {
+      if (!strm.wait_for_request(idle, running)) break;
+      strm.begin_answer();
+      bool closed = false;
+      ok = process_request(strm, left == 1, closed, nullptr);
+      if (!strm.flush()) ok = false;
+      if (!ok || closed) break;
+    }
+  }
+  ::shutdown(sock, SHUT_RDWR);
+  ::close(sock);
+  return ok;
+}
 
 Server::Server(Services& svc, const Api& api)
     : svc_(svc), api_(api), limiter_(svc.settings.rate_per_second, svc.settings.rate_burst) {
@@ -96,7 +305,8 @@ void Server::log(const httplib::Request& req, int status, double ms, const std::
 
 void Server::handle(const httplib::Request& req, httplib::Response& res) {
   const std::string& prefix = api_.catalogue().prefix();
-  if (req.path == prefix || req.path.rfind(prefix + "/", 0) == 0) {
+  if (req.path.compare(0, prefix.size(), prefix) == 0 &&
+      (req.path.size() == prefix.size() || req.path[prefix.size()] == '/')) {
     handle_api(req, res, req.path.substr(prefix.size()));
     return;
   }
@@ -153,6 +363,8 @@ void Server::handle_api(const httplib::Request& req, httplib::Response& res, con
     }
     write_error(res, errors::internal());
   }
+  // Before the answer leaves: whoever learns of a write also sees it in the middleware's look-ups.
+  if (req.method != "GET" && req.method != "HEAD") svc_.data_changed();
   log(req, res.status, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
       user);
 }

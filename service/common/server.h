@@ -10,12 +10,21 @@
 
 namespace velmora {
 
-// The HTTP library listens with a backlog of 5: a burst of new connections
-// then loses SYNs and waits a second for the retry. Widening it afterwards is
-// allowed on a listening socket.
+// The HTTP library's parsing and routing with a leaner connection loop: the
+// library polls before every read and write, sleeps in 1 ms steps while a
+// kept-alive connection is idle, sends the head and the body of an answer in
+// two packets and resolves the peer's address again for every request. Here a
+// connection waits in one blocking read bounded by socket timeouts, and the
+// head of an answer leaves together with the first part of its body.
 class HttpServer : public httplib::Server {
  public:
+  // The library listens with a backlog of 5: a burst of new connections then
+  // loses SYNs and waits a second for the retry. Widening it afterwards is
+  // allowed on a listening socket.
   void widen_backlog(int backlog);
+
+ private:
+  bool process_and_close_socket(socket_t sock) override;
 };
 
 class Server {

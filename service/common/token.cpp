@@ -1,5 +1,8 @@
 #include "common/token.h"
 
+#include <sodium.h>
+
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "common/crypto.h"
@@ -13,7 +16,30 @@ const std::string& header_segment() {
 }
 }  // namespace
 
-TokenSigner::TokenSigner(std::string key) : key_(std::move(key)) {}
+std::size_t TokenSigner::KeyedHash::operator()(const std::string& s) const {
+  unsigned char out[crypto_shorthash_BYTES];
+  crypto_shorthash(out, reinterpret_cast<const unsigned char*>(s.data()), s.size(), key.data());
+  std::size_t h;
+  std::memcpy(&h, out, sizeof h);
+  return h;
+}
+
+namespace {
+std::array<unsigned char, 16> random_hash_key() {
+  std::array<unsigned char, 16> k{};
+  static_assert(crypto_shorthash_KEYBYTES == 16);
+  randombytes_buf(k.data(), k.size());
+  return k;
+}
+}  // namespace
+
+TokenSigner::TokenSigner(std::string key)
+    : key_(std::move(key)), verified_(64, KeyedHash{random_hash_key()}) {}
+
+std::size_t TokenSigner::verified_count() const {
+  std::lock_guard lk(mu_);
+  return verified_.size();
+}
 
 std::string TokenSigner::issue(const TokenClaims& c) const {
   nlohmann::json p = {{"sub", c.user_id}, {"role", c.role}, {"iat", c.issued_at}, {"exp", c.expires_at}};
@@ -24,6 +50,26 @@ std::string TokenSigner::issue(const TokenClaims& c) const {
 
 std::optional<TokenClaims> TokenSigner::verify(const std::string& token, std::int64_t now) const {
   if (token.size() > 4096) return std::nullopt;
+  {
+    std::lock_guard lk(mu_);
+    if (auto it = verified_.find(token); it != verified_.end()) {
+      if (it->second.expires_at <= now) return std::nullopt;
+      return it->second;
+    }
+  }
+  auto claims = verify_signature(token);
+  if (!claims || claims->expires_at <= now) return std::nullopt;
+  std::lock_guard lk(mu_);
+  if (verified_.size() >= kVerifiedLimit) {
+    // Expired tokens go first; if the live ones alone fill it, start over.
+    std::erase_if(verified_, [now](const auto& e) { return e.second.expires_at <= now; });
+    if (verified_.size() >= kVerifiedLimit) verified_.clear();
+  }
+  verified_.emplace(token, *claims);
+  return claims;
+}
+
+std::optional<TokenClaims> TokenSigner::verify_signature(const std::string& token) const {
   auto first = token.find('.');
   if (first == std::string::npos) return std::nullopt;
   auto second = token.find('.', first + 1);
@@ -46,7 +92,6 @@ std::optional<TokenClaims> TokenSigner::verify(const std::string& token, std::in
   c.issued_at = p["iat"].get<std::int64_t>();
   c.expires_at = p["exp"].get<std::int64_t>();
   if (p.contains("org") && p["org"].is_string()) c.org_id = p["org"].get<std::string>();
-  if (c.expires_at <= now) return std::nullopt;
   return c;
 }
 
