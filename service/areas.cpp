@@ -6,13 +6,15 @@
 #include "frame/auth.h"
 #include "frame/authz.h"
 #include "frame/realtime.h"
+#include "frame/signup.h"
 #include "frame/timezones.h"
 
 namespace velmora::areas {
 
 std::vector<store::Migration> migrations() {
   std::vector<store::Migration> all;
-  for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations()})
+  for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
+                     frame::signup_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -24,6 +26,7 @@ void install(Api& api, Services& svc) {
   frame::install_auth(api);
   frame::install_authz(api);
   frame::install_realtime(api);
+  frame::install_signup(api, svc, frame::outbox_sender(svc));
   frame::install_timezones(api);
 }
 

@@ -47,6 +47,8 @@ void FaultSwitch::clear() {
 
 void Outbox::push(nlohmann::json message) {
   std::lock_guard lk(mu_);
+  // Nothing drains the outbox unless tests read it: keep only the newest messages.
+  if (messages_.size() >= kOutboxLimit) messages_.erase(messages_.begin());
   messages_.push_back(std::move(message));
 }
 

@@ -43,6 +43,7 @@ class FaultSwitch {
 };
 
 // Messages a real service would send out (one-time codes and the like).
+inline constexpr std::size_t kOutboxLimit = 1000;
 class Outbox {
  public:
   void push(nlohmann::json message);

@@ -27,7 +27,10 @@ std::vector<store::Migration> account_migrations() {
             " branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,"
             " org_id TEXT NOT NULL REFERENCES orgs(id) ON DELETE CASCADE,"
             " PRIMARY KEY (user_id, branch_id))"}},
-          {"0004-user-pins", {"ALTER TABLE users ADD COLUMN pin_hash TEXT"}}};
+          {"0004-user-pins", {"ALTER TABLE users ADD COLUMN pin_hash TEXT"}},
+          {"0005-user-phones",
+           {"ALTER TABLE users ADD COLUMN phone TEXT",
+            "CREATE UNIQUE INDEX users_phone ON users (phone) WHERE phone IS NOT NULL"}}};
 }
 
 std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now) {
@@ -39,6 +42,7 @@ std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now)
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
       {id, store::nullable(u.org_id), store::nullable(u.branch_id), u.name, email, u.role,
        crypto::hash_password(u.password), now});
+  if (u.phone) tx.exec("UPDATE users SET phone = ? WHERE id = ?", {*u.phone, id});
   if (u.pin) tx.exec("UPDATE users SET pin_hash = ? WHERE id = ?", {crypto::hash_password(*u.pin), id});
   if (u.branch_id && u.org_id)
     tx.exec("INSERT INTO user_branches (user_id, branch_id, org_id) VALUES (?, ?, ?)", {id, *u.branch_id, *u.org_id});
@@ -46,6 +50,14 @@ std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now)
 }
 
 bool any_user(store::Tx& tx) { return tx.one("SELECT 1 FROM users LIMIT 1").has_value(); }
+
+bool email_in_use(store::Tx& tx, const std::string& email) {
+  return tx.one("SELECT 1 FROM users WHERE email = ?", {email}).has_value();
+}
+
+bool phone_in_use(store::Tx& tx, const std::string& canonical_phone) {
+  return tx.one("SELECT 1 FROM users WHERE phone = ?", {canonical_phone}).has_value();
+}
 
 json user_json(const Caller& c) {
   return {{"id", c.user_id},

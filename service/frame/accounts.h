@@ -16,6 +16,7 @@ struct NewUser {
   std::optional<std::string> branch_id;
   std::string password;
   std::optional<std::string> pin;  // six digits for the till, stored hashed
+  std::optional<std::string> phone;  // canonical digits; an owner's contact number, one account each
 };
 
 std::vector<store::Migration> account_migrations();
@@ -24,6 +25,8 @@ void install_accounts(Services& svc);
 // Hashes the password; the caller runs this inside its write transaction.
 std::string create_user(store::Tx& tx, const NewUser& user, const std::string& now_iso);
 bool any_user(store::Tx& tx);
+bool email_in_use(store::Tx& tx, const std::string& email);
+bool phone_in_use(store::Tx& tx, const std::string& canonical_phone);
 json user_json(const Caller& c);
 
 struct LoginRecord {

@@ -41,15 +41,19 @@ void login(Call& call) {
                    "هذا النشاط موقوف. تواصل مع الدعم لإعادة تفعيله.");
   auto caller = call.svc.directory.caller(rec->user_id);
   if (!caller) throw bad_credentials();
-  auto now = call.svc.clock.now_seconds();
-  std::string token = call.svc.signer.issue(
-      {caller->user_id, caller->role, caller->org_id, now, now + call.svc.settings.token_ttl_seconds});
-  call.reply({{"token", token}, {"user", user_json(*caller)}});
+  call.reply(signed_in_answer(call.svc, *caller));
 }
 
 void me(Call& call) { call.reply(user_json(call.who())); }
 
 }  // namespace
+
+json signed_in_answer(const Services& svc, const Caller& caller) {
+  auto now = svc.clock.now_seconds();
+  std::string token =
+      svc.signer.issue({caller.user_id, caller.role, caller.org_id, now, now + svc.settings.token_ttl_seconds});
+  return {{"token", token}, {"user", user_json(caller)}};
+}
 
 void install_auth(Api& api) {
   api.on("POST /auth/login", {.sign_in = false, .handle = login});

@@ -13,11 +13,12 @@ struct DemoAccount {
   const char* name;
   const char* email;
   int branch;  // index into the demo branches, -1 for none
+  const char* phone = nullptr;  // canonical digits
 };
 
 const DemoAccount kAccounts[] = {
     {"super_admin", "Nour Operator", "operator@demo.velmora.local", -1},
-    {"org_admin", "Salma Owner", "owner@demo.velmora.local", -1},
+    {"org_admin", "Salma Owner", "owner@demo.velmora.local", -1, "201005550100"},
     {"branch_manager", "Karim Manager", "manager@demo.velmora.local", 0},
     {"teller", "Mona Cashier", "teller@demo.velmora.local", 0},
     {"waiter", "Omar Waiter", "waiter@demo.velmora.local", 0},
@@ -56,10 +57,10 @@ bool demo(Services& svc, std::ostream& out) {
     for (const auto& a : kAccounts) {
       std::string password = svc.settings.demo_password.value_or(crypto::random_password());
       bool platform = std::string(a.role) == "super_admin";
-      frame::create_user(tx,
-                         {a.name, a.email, a.role, platform ? std::nullopt : std::optional<std::string>(org_id),
-                          a.branch >= 0 ? std::optional<std::string>(branch_ids[a.branch]) : std::nullopt, password},
-                         now);
+      frame::NewUser user{a.name, a.email, a.role, platform ? std::nullopt : std::optional<std::string>(org_id),
+                          a.branch >= 0 ? std::optional<std::string>(branch_ids[a.branch]) : std::nullopt, password};
+      if (a.phone) user.phone = a.phone;
+      frame::create_user(tx, user, now);
       printed.emplace_back(&a, password);
     }
     seeded = true;
