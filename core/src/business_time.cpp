@@ -85,19 +85,21 @@ std::optional<CivilDate> parse_date(std::string_view text) {
 }
 
 std::string date_text(const CivilDate& date) {
-  std::string out;
-  std::int64_t y = date.year;
-  if (y < 0) out += '-', y = -y;
-  std::string digits = std::to_string(y);
-  if (digits.size() < 4) out.append(4 - digits.size(), '0');
-  out += digits;
-  out += '-';
-  if (date.month < 10) out += '0';
-  out += std::to_string(date.month);
-  out += '-';
-  if (date.day < 10) out += '0';
-  out += std::to_string(date.day);
-  return out;
+  // Written by hand: the library's integer-to-text is several times this size in the module.
+  char buffer[32];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  auto put = [&p](std::uint64_t v, int width) {
+    for (int i = 0; v != 0 || i < width; ++i, v /= 10) *--p = static_cast<char>('0' + v % 10);
+  };
+  put(static_cast<std::uint64_t>(date.day), 2);
+  *--p = '-';
+  put(static_cast<std::uint64_t>(date.month), 2);
+  *--p = '-';
+  const std::int64_t y = date.year;
+  put(y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y), 4);
+  if (y < 0) *--p = '-';
+  return std::string(p, end);
 }
 
 // ---- Zone tables -----------------------------------------------------------------------

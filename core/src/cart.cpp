@@ -93,6 +93,29 @@ std::int64_t average_ticket(std::int64_t total, std::int64_t count) {
   return average_half_up(total, count);
 }
 
+namespace {
+
+// A bottom-up merge sort, stable like std::stable_sort with the same result, at a fraction
+// of its size in the WebAssembly module.
+template <class Less>
+void stable_merge_sort(std::vector<std::int64_t>& v, Less less) {
+  const std::size_t n = v.size();
+  std::vector<std::int64_t> merged(n);
+  for (std::size_t width = 1; width < n; width *= 2) {
+    for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+      const std::size_t mid = lo + width < n ? lo + width : n;
+      const std::size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
+      std::size_t i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) merged[k++] = less(v[j], v[i]) ? v[j++] : v[i++];
+      while (i < mid) merged[k++] = v[i++];
+      while (j < hi) merged[k++] = v[j++];
+    }
+    v.swap(merged);
+  }
+}
+
+}  // namespace
+
 std::vector<std::int64_t> category_order(const std::vector<Category>& categories, std::string_view language) {
   const std::string_view primary = language.substr(0, language.find_first_of("-_"));
   auto translation = [](const Category& c, std::string_view code) -> const std::string* {
@@ -111,7 +134,7 @@ std::vector<std::int64_t> category_order(const std::vector<Category>& categories
   std::vector<std::int64_t> order(categories.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int64_t>(i);
   // std::string compares by unsigned bytes through char_traits, which is UTF-8 order.
-  std::stable_sort(order.begin(), order.end(), [&](std::int64_t a, std::int64_t b) {
+  stable_merge_sort(order, [&](std::int64_t a, std::int64_t b) {
     const Category& x = categories[static_cast<std::size_t>(a)];
     const Category& y = categories[static_cast<std::size_t>(b)];
     const std::int32_t ox = x.display_order.value_or(0), oy = y.display_order.value_or(0);

@@ -178,8 +178,7 @@ std::string Decimal::text() const {
 }
 
 double Decimal::to_double() const {
-  std::string t = text();
-  return std::strtod(t.c_str(), nullptr);
+  return decimal_to_double(text());
 }
 
 int Decimal::compare(const Decimal& other) const {
@@ -396,7 +395,7 @@ double ratio_to_double(int128 numerator, int128 denominator) {
     if (significant > 0 || digit != 0) ++significant;
   }
   if (n != 0) text += '1';
-  return std::strtod(text.c_str(), nullptr);
+  return decimal_to_double(text);
 }
 
 }  // namespace velmora::core

@@ -2,12 +2,8 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
-#if !defined(__wasm__)
-#include <charconv>
-#endif
 
 namespace velmora::core {
 namespace {
@@ -127,10 +123,33 @@ bool short_decimal(double value, ShortestDigits& out) {
 
 }  // namespace
 
-// Free-format shortest output (Steele & White, Burger & Dybvig) on exact big integers.
-ShortestDigits shortest_digits(double value) {
+namespace {
+
+// The same operations as Big on one 128-bit word: every quantity of the digit generation
+// fits it when the binary exponent is moderate (see shortest_digits), and it is several
+// times faster than the general form.
+struct Small {
+  uint128 v;
+  explicit Small(std::uint64_t x = 0) : v(x) {}
+  void mul_small(std::uint32_t m) { v *= m; }
+  void mul_pow10(int k) {
+    for (; k >= 9; k -= 9) v *= 1000000000u;
+    for (; k > 0; --k) v *= 10u;
+  }
+  void shl(int bits) { v <<= bits; }
+  static Small sum(const Small& a, const Small& b) {
+    Small r;
+    r.v = a.v + b.v;
+    return r;
+  }
+  void sub(const Small& b) { v -= b.v; }
+  static int cmp(const Small& a, const Small& b) { return a.v < b.v ? -1 : (a.v > b.v ? 1 : 0); }
+};
+
+// Free-format shortest output (Steele & White, Burger & Dybvig) on exact integers.
+template <class Int>
+ShortestDigits shortest_exact(double value) {
   ShortestDigits out{};
-  if (short_decimal(value, out)) return out;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   out.negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -147,33 +166,33 @@ ShortestDigits shortest_digits(double value) {
   const bool even = (f & 1) == 0;
   const bool lower_closer = fraction == 0 && biased > 1;
 
-  Big r, s, m_plus, m_minus;
+  Int r, s, m_plus, m_minus;
   if (e >= 0) {
-    r = Big(f);
-    m_plus = Big(1);
-    m_minus = Big(1);
+    r = Int(f);
+    m_plus = Int(1);
+    m_minus = Int(1);
     m_minus.shl(e);
     if (!lower_closer) {
       r.shl(e + 1);
-      s = Big(2);
+      s = Int(2);
       m_plus.shl(e);
     } else {
       r.shl(e + 2);
-      s = Big(4);
+      s = Int(4);
       m_plus.shl(e + 1);
     }
   } else {
-    r = Big(f);
-    s = Big(1);
-    m_minus = Big(1);
+    r = Int(f);
+    s = Int(1);
+    m_minus = Int(1);
     if (biased == 0 || !lower_closer) {
       r.shl(1);
       s.shl(1 - e);
-      m_plus = Big(1);
+      m_plus = Int(1);
     } else {
       r.shl(2);
       s.shl(2 - e);
-      m_plus = Big(2);
+      m_plus = Int(2);
     }
   }
 
@@ -186,8 +205,8 @@ ShortestDigits shortest_digits(double value) {
     m_plus.mul_pow10(-k);
     m_minus.mul_pow10(-k);
   }
-  auto high_fits = [&](const Big& scale) {
-    int c = Big::cmp(Big::sum(r, m_plus), scale);
+  auto high_fits = [&](const Int& scale) {
+    int c = Int::cmp(Int::sum(r, m_plus), scale);
     return even ? c < 0 : c <= 0;
   };
   while (!high_fits(s)) {
@@ -195,9 +214,9 @@ ShortestDigits shortest_digits(double value) {
     ++k;
   }
   for (;;) {
-    Big smaller = Big::sum(r, m_plus);
+    Int smaller = Int::sum(r, m_plus);
     smaller.mul_small(10);
-    int c = Big::cmp(smaller, s);
+    int c = Int::cmp(smaller, s);
     if (!(even ? c < 0 : c <= 0)) break;
     r.mul_small(10);
     m_plus.mul_small(10);
@@ -211,12 +230,12 @@ ShortestDigits shortest_digits(double value) {
     m_plus.mul_small(10);
     m_minus.mul_small(10);
     int digit = 0;
-    while (Big::cmp(r, s) >= 0) {
+    while (Int::cmp(r, s) >= 0) {
       r.sub(s);
       ++digit;
     }
-    int c1 = Big::cmp(r, m_minus);
-    int c2 = Big::cmp(Big::sum(r, m_plus), s);
+    int c1 = Int::cmp(r, m_minus);
+    int c2 = Int::cmp(Int::sum(r, m_plus), s);
     bool low = even ? c1 <= 0 : c1 < 0;
     bool high = even ? c2 >= 0 : c2 > 0;
     if (!low && !high && out.count < 17) {
@@ -224,9 +243,9 @@ ShortestDigits shortest_digits(double value) {
       continue;
     }
     if (low && high) {
-      Big twice = r;
+      Int twice = r;
       twice.mul_small(2);
-      const int c = Big::cmp(twice, s);
+      const int c = Int::cmp(twice, s);
       if (c > 0 || (c == 0 && digit % 2 == 1)) ++digit;  // a tie goes to the even digit
     } else if (high) {
       ++digit;
@@ -235,6 +254,18 @@ ShortestDigits shortest_digits(double value) {
     break;
   }
   return out;
+}
+
+}  // namespace
+
+ShortestDigits shortest_digits(double value) {
+  ShortestDigits out{};
+  if (short_decimal(value, out)) return out;
+  // With a normal value and a binary exponent in [-110, 10] the scaled bounds stay below
+  // 2^118, so one 128-bit word holds them.
+  const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff);
+  if (biased != 0 && biased - 1075 >= -110 && biased - 1075 <= 10) return shortest_exact<Small>(value);
+  return shortest_exact<Big>(value);
 }
 
 void append_number(std::string& out, double value) {
@@ -303,6 +334,228 @@ std::string number_text(double value) {
   return out;
 }
 
+namespace {
+
+// Decimal digits with a binary shift, for the conversions the exact fast path cannot make:
+// the value is 0.d[0]d[1]...d[count-1] x 10^point. Shifting by powers of two until the
+// value sits in [1/2, 1) and then by the mantissa's width leaves the mantissa as the whole
+// part, rounded half to even, with `truncated` standing in for digits beyond the buffer.
+class ShiftedDecimal {
+ public:
+  static constexpr int kCapacity = 800;  // more than enough to settle any halfway case
+
+  void read(std::string_view text) {  // digits, an optional point, an optional exponent
+    bool saw_point = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '.') {
+        saw_point = true;
+        point_ = count_;
+        continue;
+      }
+      if (c < '0' || c > '9') break;
+      if (c == '0' && count_ == 0) {  // leading zeros only move the point
+        --point_;
+        continue;
+      }
+      if (count_ < kCapacity) {
+        d_[count_++] = static_cast<std::uint8_t>(c - '0');
+      } else if (c != '0') {
+        truncated_ = true;
+      }
+    }
+    if (!saw_point) point_ = count_;
+    if (i < text.size()) {  // exponent mark
+      ++i;
+      bool negative = false;
+      if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+      int e = 0;
+      for (; i < text.size(); ++i)
+        if (e < 10000) e = e * 10 + (text[i] - '0');
+      point_ += negative ? -e : e;
+    }
+  }
+
+  // The nearest double's bits without the sign (ties to even); overflow gives infinity.
+  std::uint64_t bits() {
+    constexpr int kBias = -1023;
+    constexpr std::uint64_t kInfinity = std::uint64_t{0x7ff} << 52;
+    if (count_ == 0 || point_ < -330) return 0;
+    if (point_ > 310) return kInfinity;
+    static constexpr int kPowers[] = {1, 3, 6, 9, 13, 16, 19, 23, 26};  // 2^n < 10^i
+    int exponent = 0;
+    while (point_ > 0) {
+      const int n = point_ >= 9 ? 27 : kPowers[point_];
+      shift(-n);
+      exponent += n;
+    }
+    while (point_ < 0 || (point_ == 0 && d_[0] < 5)) {
+      const int n = -point_ >= 9 ? 27 : kPowers[-point_];
+      shift(n);
+      exponent -= n;
+    }
+    --exponent;  // [1/2, 1) as against the mantissa's [1, 2)
+    if (exponent < kBias + 1) {  // subnormal
+      const int n = kBias + 1 - exponent;
+      shift(-n);
+      exponent += n;
+    }
+    if (exponent - kBias >= 0x7ff) return kInfinity;
+    shift(53);
+    std::uint64_t mantissa = rounded_whole();
+    if (mantissa == std::uint64_t{2} << 52) {  // rounding carried into a new bit
+      mantissa >>= 1;
+      ++exponent;
+      if (exponent - kBias >= 0x7ff) return kInfinity;
+    }
+    if ((mantissa & (std::uint64_t{1} << 52)) == 0) exponent = kBias;
+    return (mantissa & ((std::uint64_t{1} << 52) - 1)) |
+           (static_cast<std::uint64_t>((exponent - kBias) & 0x7ff) << 52);
+  }
+
+ private:
+  static constexpr int kMaxShift = 56;  // digit x 2^shift + carry stays below 2^64
+
+  void shift(int k) {
+    for (; k > kMaxShift; k -= kMaxShift) left(kMaxShift);
+    for (; k < -kMaxShift; k += kMaxShift) right(kMaxShift);
+    if (k > 0) left(k);
+    if (k < 0) right(-k);
+  }
+
+  void left(int k) {
+    std::uint8_t out[kCapacity + 20];
+    int w = kCapacity + 20;
+    std::uint64_t n = 0;
+    for (int r = count_ - 1; r >= 0; --r) {
+      n += static_cast<std::uint64_t>(d_[r]) << k;
+      const std::uint64_t q = n / 10;
+      out[--w] = static_cast<std::uint8_t>(n - q * 10);
+      n = q;
+    }
+    for (; n > 0; n /= 10) out[--w] = static_cast<std::uint8_t>(n % 10);
+    const int produced = kCapacity + 20 - w;
+    point_ += produced - count_;
+    count_ = produced < kCapacity ? produced : kCapacity;
+    std::memcpy(d_, out + w, static_cast<std::size_t>(count_));
+    for (int i = count_; i < produced; ++i)
+      if (out[w + i] != 0) truncated_ = true;
+    trim();
+  }
+
+  void right(int k) {
+    int r = 0, w = 0;
+    std::uint64_t n = 0;
+    for (; (n >> k) == 0; ++r) {
+      if (r >= count_) {
+        if (n == 0) {
+          count_ = 0;
+          point_ = 0;
+          return;
+        }
+        while ((n >> k) == 0) {
+          n *= 10;
+          ++r;
+        }
+        break;
+      }
+      n = n * 10 + d_[r];
+    }
+    point_ -= r - 1;
+    const std::uint64_t mask = (std::uint64_t{1} << k) - 1;
+    for (; r < count_; ++r) {
+      const std::uint8_t c = d_[r];
+      d_[w++] = static_cast<std::uint8_t>(n >> k);
+      n &= mask;
+      n = n * 10 + c;
+    }
+    while (n > 0) {
+      const auto digit = static_cast<std::uint8_t>(n >> k);
+      n &= mask;
+      if (w < kCapacity) {
+        d_[w++] = digit;
+      } else if (digit > 0) {
+        truncated_ = true;
+      }
+      n *= 10;
+    }
+    count_ = w;
+    trim();
+  }
+
+  void trim() {
+    while (count_ > 0 && d_[count_ - 1] == 0) --count_;
+    if (count_ == 0) point_ = 0;
+  }
+
+  std::uint64_t rounded_whole() const {
+    if (point_ > 20) return ~std::uint64_t{0};
+    std::uint64_t n = 0;
+    int i = 0;
+    for (; i < point_ && i < count_; ++i) n = n * 10 + d_[i];
+    for (; i < point_; ++i) n *= 10;
+    if (point_ >= 0 && point_ < count_) {
+      const bool up = d_[point_] == 5 && point_ + 1 == count_
+                          ? truncated_ || (point_ > 0 && d_[point_ - 1] % 2 == 1)  // exactly half: to even
+                          : d_[point_] >= 5;
+      if (up) ++n;
+    }
+    return n;
+  }
+
+  std::uint8_t d_[kCapacity];
+  int count_ = 0;
+  int point_ = 0;
+  bool truncated_ = false;
+};
+
+}  // namespace
+
+double decimal_to_double(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative || (!text.empty() && text[0] == '+')) text.remove_prefix(1);
+  // Exact fast path: a mantissa below 2^53 and a power of ten that is itself exact make
+  // one correctly rounded multiplication or division.
+  std::uint64_t mantissa = 0;
+  int digits = 0, exponent = 0;
+  bool fast = true, point = false;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    if (point) --exponent;
+    if (mantissa == 0 && c == '0') continue;
+    if (++digits > 16) {
+      fast = false;
+      break;
+    }
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (fast && i < text.size()) {  // exponent mark
+    ++i;
+    bool minus = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) minus = text[i++] == '-';
+    int e = 0;
+    for (; i < text.size() && e < 1000; ++i) e = e * 10 + (text[i] - '0');
+    if (i < text.size()) fast = false;
+    exponent += minus ? -e : e;
+  }
+  if (fast && mantissa < (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+    const auto m = static_cast<double>(mantissa);
+    const double v = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
+    return negative ? -v : v;
+  }
+  ShiftedDecimal d;
+  d.read(text);
+  const std::uint64_t bits = d.bits() | (negative ? std::uint64_t{1} << 63 : 0);
+  return std::bit_cast<double>(bits);
+}
+
 std::optional<double> read_number(std::string_view text) {
   if (text == "NaN") return std::nan("");
   if (text == "Infinity") return HUGE_VAL;
@@ -329,66 +582,7 @@ std::optional<double> read_number(std::string_view text) {
     while (digit(i)) ++i;
   }
   if (i != n) return std::nullopt;
-
-  // Exact fast path: up to 15 significant digits and a power of ten that is itself exact
-  // make one correctly rounded multiplication or division.
-  {
-    const std::size_t point = text.find('.');
-    std::uint64_t mantissa = 0;
-    int digits = 0, exponent = 0;
-    std::size_t j = text[0] == '-' ? 1 : 0;
-    bool fast = true;
-    for (; j < n && text[j] != 'e' && text[j] != 'E'; ++j) {
-      if (j == point) continue;
-      if (point < j) --exponent;
-      if (mantissa == 0 && text[j] == '0') continue;
-      if (++digits > 15) {
-        fast = false;
-        break;
-      }
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[j] - '0');
-    }
-    if (fast && j < n) {
-      ++j;
-      bool negative = false;
-      if (text[j] == '+' || text[j] == '-') negative = text[j++] == '-';
-      int e = 0;
-      for (; j < n && e < 1000; ++j) e = e * 10 + (text[j] - '0');
-      if (j < n) fast = false;
-      exponent += negative ? -e : e;
-    }
-    if (fast && exponent >= -22 && exponent <= 22) {
-      const auto m = static_cast<double>(mantissa);
-      const double v = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
-      return text[0] == '-' ? -v : v;
-    }
-  }
-#if defined(__wasm__)
-  // This libc++ has no floating-point from_chars; wasi-libc's strtod rounds correctly.
-  char small[64];
-  std::string large;
-  const char* z;
-  if (n < sizeof small) {
-    std::memcpy(small, text.data(), n);
-    small[n] = 0;
-    z = small;
-  } else {
-    large.assign(text);
-    z = large.c_str();
-  }
-  return std::strtod(z, nullptr);
-#else
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + n, value);
-  if (error == std::errc::result_out_of_range) {
-    // from_chars leaves the value untouched on overflow and underflow; strtod gives the
-    // rounded value (an infinity or a zero) as JavaScript does.
-    std::string copy(text);
-    return std::strtod(copy.c_str(), nullptr);
-  }
-  if (error != std::errc() || end != text.data() + n) return std::nullopt;
-  return value;
-#endif
+  return decimal_to_double(text);
 }
 
 std::optional<std::int64_t> as_safe_whole(double value) {

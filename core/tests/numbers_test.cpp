@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -138,6 +139,86 @@ TEST(ReadNumber, AgreesWithCorrectRoundingOnManyTokens) {
     ASSERT_EQ(*again, expected) << text;
   }
   (void)buffer;
+}
+
+// Texts the exact fast path cannot take: long digit strings, halfway points between two
+// doubles (exactly, and a hair either side), subnormals, and the edges of the range.
+TEST(ReadNumber, RoundsLongAndHalfwayTextsCorrectly) {
+  std::vector<std::string> texts = {
+      "9007199254740993",  // 2^53 + 1: halfway, ties to even (down)
+      "9007199254740995",  // ties to even (up)
+      "9007199254740993.0000000000000000000000000000001",
+      "9007199254740992.9999999999999999999999999999999",
+      "0.1000000000000000055511151231257827021181583404541015625",  // exactly the double 0.1
+      "2.2250738585072011e-308",
+      "2.2250738585072012e-308",
+      "4.9406564584124654e-324",
+      "2.4703282292062327e-324",  // just below half the smallest subnormal
+      "2.4703282292062328e-324",  // just above
+      "1.7976931348623157e308",
+      "1.7976931348623158e308",  // rounds down to the largest double
+      "1.7976931348623159e308",  // overflows
+      "123456789012345678901234567890e-20",
+      "0.000000000000000000000000000000000000000001234567890123456789",
+      "7.0444444444444444444444444444444444444444e-1",
+  };
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 2000; ++i) {  // a few hundred digits each
+    std::string text = std::to_string(1 + random() % 9);
+    const int length = static_cast<int>(random() % 400);
+    for (int k = 0; k < length; ++k) text += static_cast<char>('0' + random() % 10);
+    text += "e" + std::to_string(static_cast<int>(random() % 700) - 350 - length);
+    texts.push_back(text);
+  }
+  for (int i = 0; i < 2000; ++i) {  // exact halfway points of random doubles, and beside them
+    const double low = std::ldexp(static_cast<double>((random() >> 11) | (std::uint64_t{1} << 52)),
+                                  static_cast<int>(random() % 200) - 150);
+    char buffer[1200];
+    // The exact midpoint in decimal: low + half an ulp (exact in the extended type), printed
+    // with every digit.
+    const long double mid = static_cast<long double>(low) + (static_cast<long double>(std::nextafter(low, INFINITY)) - low) / 2;
+    std::snprintf(buffer, sizeof buffer, "%.1100Lf", mid);
+    std::string text(buffer);
+    while (text.back() == '0') text.pop_back();
+    texts.push_back(text);
+    texts.push_back(text + "1");
+    std::string below = text;
+    for (std::size_t k = below.size(); k-- > 0;) {  // the midpoint minus one unit in its last place
+      if (below[k] == '.') continue;
+      if (below[k] != '0') {
+        --below[k];
+        break;
+      }
+      below[k] = '9';
+    }
+    texts.push_back(below + "9");
+  }
+  for (const auto& text : texts) {
+    for (const std::string& signed_text : {text, "-" + text}) {
+      const double expected = std::strtod(signed_text.c_str(), nullptr);
+      const double got = decimal_to_double(signed_text);
+      ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << signed_text;
+    }
+  }
+  // The lenient forms the decimal type writes.
+  EXPECT_EQ(decimal_to_double("5."), 5.0);
+  EXPECT_EQ(decimal_to_double(".25"), 0.25);
+  EXPECT_EQ(decimal_to_double("+1.5"), 1.5);
+}
+
+// Quotients like margins need 16 or 17 digits and take the 128-bit digit generation.
+TEST(ShortestDigits, MatchesTheReferenceOnQuotients) {
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 200000; ++i) {
+    const double a = static_cast<double>(random() % 10000000 + 1);
+    const double b = static_cast<double>(random() % 10000000 + 1);
+    const double v = std::ldexp(a / b, static_cast<int>(random() % 120) - 60);
+    int point = 0;
+    const std::string expected = reference_digits(v, point);
+    const ShortestDigits got = shortest_digits(v);
+    ASSERT_EQ(std::string(got.digits, static_cast<std::size_t>(got.count)), expected) << v;
+    ASSERT_EQ(got.point, point) << v;
+  }
 }
 
 }  // namespace

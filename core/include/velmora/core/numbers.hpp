@@ -50,6 +50,10 @@ std::string number_text(double value);
 // Reads a number token (JSON grammar, or NaN / Infinity / -Infinity). Rounds correctly.
 std::optional<double> read_number(std::string_view text);
 
+// The double nearest to a well-formed decimal text (an optional sign, digits with at most
+// one point, an optional exponent), ties to even; beyond the range, an infinity or a zero.
+double decimal_to_double(std::string_view text);
+
 // A whole number with magnitude at most 2^53 - 1.
 std::optional<std::int64_t> as_safe_whole(double value);
 // A whole number inside the signed 32-bit range.
