@@ -56,14 +56,16 @@ const json& Call::body() {
   return *body_;
 }
 
+// The body is moved in: set_content would copy it once more.
 void Call::reply(int status, const json& payload) {
-  res.status = status;
-  res.set_content(payload.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+  reply_text(status, payload.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void Call::reply_text(int status, std::string json_text) {
   res.status = status;
-  res.set_content(json_text, "application/json");
+  res.body = std::move(json_text);
+  res.headers.erase("Content-Type");
+  res.set_header("Content-Type", "application/json");
 }
 
 const Caller& Call::who() const {

@@ -2,6 +2,8 @@
 // malformed and oversized input, injection, rate limits, switches, CORS, logs.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "service_process.h"
@@ -442,6 +444,69 @@ TEST_F(ServiceTest, LogsHoldNoTokenOrPassword) {
   EXPECT_EQ(log.find(kDemoPassword), std::string::npos);
   EXPECT_EQ(log.find("leaf-pass-123"), std::string::npos);
   EXPECT_EQ(log.find("owner@demo"), std::string::npos);
+}
+
+TEST_F(ServiceTest, RememberedSignInsAnswerOnlyForTheirOwnCaller) {
+  auto teller = svc->login("teller@demo.velmora.local");
+  auto manager = svc->login("manager@demo.velmora.local");
+  struct Case {
+    std::string token, email;
+    std::optional<std::string> org, branch;
+    int status;
+  } cases[] = {
+      {owner_token, "owner@demo.velmora.local", std::nullopt, demo.maadi, 200},
+      {teller, "teller@demo.velmora.local", std::nullopt, demo.maadi, 403},
+      {teller, "teller@demo.velmora.local", std::nullopt, demo.zamalek, 200},
+      {manager, "manager@demo.velmora.local", std::nullopt, demo.warehouse, 403},
+      {other_token, "rana@leaf.example", std::nullopt, demo.zamalek, 403},
+      {other_token, "rana@leaf.example", std::nullopt, other.zamalek, 200},
+      {operator_token, "operator@demo.velmora.local", demo.org_id, demo.maadi, 200},
+      {operator_token, "operator@demo.velmora.local", other.org_id, demo.maadi, 403},
+  };
+  // Several rounds, so every later answer comes from what the earlier ones left behind.
+  for (int round = 0; round < 3; ++round)
+    for (const auto& tc : cases) {
+      auto res = svc->client().Get("/api/auth/me", svc->auth(tc.token, tc.org, tc.branch));
+      ASSERT_TRUE(res);
+      EXPECT_EQ(res->status, tc.status) << tc.email << " round " << round << ": " << res->body;
+      if (res->status == 200) {
+        EXPECT_EQ(json::parse(res->body)["email"], tc.email) << "round " << round;
+      }
+    }
+}
+
+TEST(ServiceCaches, AccountChangesReachTheMiddlewareWithTheNextWrite) {
+  ServiceProcess svc;
+  auto owner = svc.login("owner@demo.velmora.local");
+  auto waiter = svc.login("waiter@demo.velmora.local");
+  auto teller = svc.login("teller@demo.velmora.local");
+  std::string zamalek, maadi;
+  for (auto& b : svc.get_json("/api/branches", svc.auth(owner))) (b["name"] == "Zamalek" ? zamalek : maadi) = b["id"];
+  svc.get_json("/api/auth/me", svc.auth(waiter));
+  svc.get_json("/api/auth/me", svc.auth(teller, std::nullopt, zamalek));
+
+  // No operation manages accounts yet: the rows change directly, then a write
+  // arrives as such an operation's would. Even a refused write counts.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((svc.data_dir() / "velmora.db").c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);
+  std::string sql =
+      "UPDATE users SET is_active = 0 WHERE email = 'waiter@demo.velmora.local';"
+      "UPDATE user_branches SET branch_id = '" + maadi + "' WHERE user_id = "
+      "(SELECT id FROM users WHERE email = 'teller@demo.velmora.local');"
+      "UPDATE users SET branch_id = '" + maadi + "' WHERE email = 'teller@demo.velmora.local';";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  auto refused = svc.client().Post("/api/branches", svc.auth(owner), "{}", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 422);
+
+  auto res = svc.client().Get("/api/auth/me", svc.auth(waiter));
+  EXPECT_EQ(res->status, 401);
+  res = svc.client().Get("/api/auth/me", svc.auth(teller, std::nullopt, zamalek));
+  EXPECT_EQ(res->status, 403);
+  EXPECT_EQ(json::parse(res->body)["code"], "NOT_YOUR_BRANCH");
+  EXPECT_EQ(svc.get_json("/api/auth/me", svc.auth(teller, std::nullopt, maadi))["branch_id"], maadi);
 }
 
 TEST(ServiceRateLimit, AClientOverItsRateGets429) {

@@ -71,6 +71,42 @@ TEST(Token, SignedTokensVerifyUntilTheyExpireAndOnlyWithTheirKey) {
   EXPECT_FALSE(signer.verify(forged, 1500));
 }
 
+TEST(Token, AVerifiedTokenIsRememberedOnlyByItsExactTextAndUntilItExpires) {
+  TokenSigner signer(crypto::random_bytes(32));
+  auto token = signer.issue({"u1", "teller", std::string("o1"), 1000, 2000});
+  ASSERT_TRUE(signer.verify(token, 1500));
+  ASSERT_EQ(signer.verified_count(), 1u);
+  // Once remembered, every altered copy is still checked in full and refused.
+  auto first = token.find('.'), last = token.rfind('.');
+  for (std::size_t at : {std::size_t{0}, first + 2, last - 1, last + 2, token.size() - 1}) {
+    auto altered = token;
+    altered[at] = altered[at] == 'A' ? 'B' : 'A';
+    EXPECT_FALSE(signer.verify(altered, 1500)) << at;
+  }
+  EXPECT_FALSE(signer.verify(token + "A", 1500));
+  EXPECT_FALSE(signer.verify(token.substr(0, token.size() - 1), 1500));
+  // The remembered claims are the token's own, and lapse at its expiry.
+  auto other = signer.issue({"u2", "waiter", std::string("o2"), 1000, 3000});
+  EXPECT_EQ(signer.verify(other, 1500)->user_id, "u2");
+  EXPECT_EQ(signer.verify(token, 1999)->user_id, "u1");
+  EXPECT_EQ(signer.verify(other, 1999)->org_id, std::optional<std::string>("o2"));
+  EXPECT_FALSE(signer.verify(token, 2000));
+  EXPECT_TRUE(signer.verify(other, 2000));
+  // Another key's signer never takes this one's word for a token.
+  EXPECT_FALSE(TokenSigner(crypto::random_bytes(32)).verify(other, 1500));
+}
+
+TEST(Token, TheVerifiedSetStaysBounded) {
+  TokenSigner signer(crypto::random_bytes(32));
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i < TokenSigner::kVerifiedLimit + 100; ++i)
+    tokens.push_back(signer.issue({"u" + std::to_string(i), "teller", std::string("o1"), 0, 1000}));
+  for (const auto& t : tokens) ASSERT_TRUE(signer.verify(t, 10));
+  EXPECT_LE(signer.verified_count(), TokenSigner::kVerifiedLimit);
+  for (const auto& t : tokens) ASSERT_TRUE(signer.verify(t, 10));
+  EXPECT_LE(signer.verified_count(), TokenSigner::kVerifiedLimit);
+}
+
 TEST(EventBus, ResumesFromKnownIdsAndAsksForResyncOtherwise) {
   EventBus bus(4);
   for (int i = 0; i < 6; ++i) bus.publish("o", "b", "floor.changed", json::object());
