@@ -18,7 +18,7 @@ afterAll(async () => {
 
 describe('boot', () => {
   it.each([
-    { lang: 'en' as const, dir: 'ltr', title: 'Sign in to Velmora' },
+    { lang: 'en' as const, dir: 'ltr', title: 'Welcome back' },
     { lang: 'ar' as const, dir: 'rtl', title: null },
   ])('mounts the dashboard in $lang with the core loaded and no errors', async ({ lang, dir, title }) => {
     const context = await openContext(browser, lang);

@@ -24,14 +24,14 @@ const loginRoute = createRoute({
   validateSearch: (raw: { redirect?: string }): { redirect?: string } =>
     typeof raw.redirect === 'string' && raw.redirect !== '' ? { redirect: raw.redirect } : {},
   beforeLoad: refuseSession,
-  component: lazyRouteComponent(() => import('./Login'), 'LoginScreen'),
+  component: lazyRouteComponent(() => import('../auth/LoginScreen'), 'LoginScreen'),
 });
 
 const signupRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: 'signup',
   beforeLoad: refuseSession,
-  component: lazyRouteComponent(() => import('./Login'), 'SignupPlaceholder'),
+  component: lazyRouteComponent(() => import('../auth/SignupScreen'), 'SignupScreen'),
 });
 
 const onboardingRoute = createRoute({
