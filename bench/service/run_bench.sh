@@ -69,33 +69,56 @@ mkdir -p "$WORK/tmp"
 "$NGINX" -c "$WORK/nginx.conf" -p "$WORK"
 for _ in $(seq 50); do [ -f "$NGINX_PID_FILE" ] && break; sleep 0.1; done
 
-run() {  # name url [header]
-  local out
-  if [ -n "${3:-}" ]; then
-    out=$(wrk -t$THREADS -c"$CONNECTIONS" -d"${SECONDS_PER_RUN}s" --latency -H "$3" "$2")
+# CPU time (user + system, in clock ticks) the given processes have used so far.
+cpu_ticks() {
+  local total=0 pid
+  for pid in "$@"; do total=$((total + $(awk '{print $14 + $15}' "/proc/$pid/stat"))); done
+  echo "$total"
+}
+TICKS_PER_SECOND=$(getconf CLK_TCK)
+NGINX_WORKERS=""
+for _ in $(seq 50); do
+  NGINX_WORKERS=$(pgrep -P "$(cat "$NGINX_PID_FILE")" | tr '\n' ' ')
+  [ -n "$NGINX_WORKERS" ] && break
+  sleep 0.1
+done
+
+run() {  # name url pids [header]
+  local out before after
+  before=$(cpu_ticks $3)
+  if [ -n "${4:-}" ]; then
+    out=$(wrk -t$THREADS -c"$CONNECTIONS" -d"${SECONDS_PER_RUN}s" --latency -H "$4" "$2")
   else
     out=$(wrk -t$THREADS -c"$CONNECTIONS" -d"${SECONDS_PER_RUN}s" --latency "$2")
   fi
-  local rps p99 errors
+  after=$(cpu_ticks $3)
+  local rps p99 errors requests cpu
   rps=$(echo "$out" | awk '/Requests\/sec/ {print $2}')
   p99=$(echo "$out" | awk '$1=="99%" {print $2}')
   errors=$(echo "$out" | awk '/Non-2xx/ {print $NF}')
-  printf '%-34s %12s %10s %8s\n' "$1" "$rps" "$p99" "${errors:-0}"
-  echo "$rps" >"$WORK/rps-$(echo "$1" | tr ' /' '__')"
+  requests=$(echo "$out" | awk '/requests in/ {print $1}')
+  # Server CPU per answer: unlike the rate, it hardly moves when other work shares the machine.
+  cpu=$(python3 -c "print(f'{($after - $before) / $TICKS_PER_SECOND * 1e6 / max(1, $requests):.1f}')")
+  printf '%-34s %12s %10s %8s %12s\n' "$1" "$rps" "$p99" "${errors:-0}" "$cpu"
+  echo "$rps $cpu" >"$WORK/rps-$(echo "$1" | tr ' /' '__')"
 }
 
 echo "wrk: $THREADS threads, $CONNECTIONS connections, ${SECONDS_PER_RUN}s per run, loopback, $(nproc) cores"
 echo "GET /auth/me answer $ME_BYTES bytes; GET /branches answer $ROWS rows, $LIST_BYTES bytes"
-printf '%-34s %12s %10s %8s\n' "target" "requests/s" "p99" "non-2xx"
-run "service GET /auth/me" "$API/auth/me" "$AUTH"
-run "nginx static, same size" "http://127.0.0.1:$NGINX_PORT/me.json"
-run "service GET /branches (50 rows)" "$LIST" "$AUTH"
-run "nginx static, same size (list)" "http://127.0.0.1:$NGINX_PORT/list.json"
+echo "load average before the runs: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine skews the rates, not the CPU per answer)"
+printf '%-34s %12s %10s %8s %12s\n' "target" "requests/s" "p99" "non-2xx" "CPU us/req"
+run "service GET /auth/me" "$API/auth/me" "$SERVICE_PID" "$AUTH"
+run "nginx static, same size" "http://127.0.0.1:$NGINX_PORT/me.json" "$NGINX_WORKERS"
+run "service GET /branches (50 rows)" "$LIST" "$SERVICE_PID" "$AUTH"
+run "nginx static, same size (list)" "http://127.0.0.1:$NGINX_PORT/list.json" "$NGINX_WORKERS"
 python3 - "$WORK" <<'PY'
 import sys, glob, os
 w = sys.argv[1]
-r = {os.path.basename(p)[4:]: float(open(p).read()) for p in glob.glob(w + "/rps-*")}
-me = r["service_GET__auth_me"] / r["nginx_static,_same_size"]
-ls = r["service_GET__branches_(50_rows)"] / r["nginx_static,_same_size_(list)"]
-print(f"service/nginx rate: /auth/me {me:.2f}, 50-row list {ls:.2f} (goal: at least 0.50; p99 under 20 ms)")
+r = {os.path.basename(p)[4:]: [float(x) for x in open(p).read().split()] for p in glob.glob(w + "/rps-*")}
+pairs = {"/auth/me": ("service_GET__auth_me", "nginx_static,_same_size"),
+         "50-row list": ("service_GET__branches_(50_rows)", "nginx_static,_same_size_(list)")}
+rate = ", ".join(f"{k} {r[s][0] / r[n][0]:.2f}" for k, (s, n) in pairs.items())
+cpu = ", ".join(f"{k} {r[n][1] / r[s][1]:.2f}" for k, (s, n) in pairs.items())
+print(f"service/nginx rate: {rate} (goal: at least 0.50; p99 under 20 ms)")
+print(f"nginx/service CPU per answer: {cpu}")
 PY
