@@ -1,7 +1,7 @@
 #include <velmora/core/dispatch.hpp>
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include <velmora/core/numbers.hpp>
 
@@ -20,7 +20,7 @@ struct Operation {
   Handler handler;  // nullptr: the operation is known but not part of this build yet
 };
 
-// Sorted by name for binary search; read-only.
+// In alphabetical order, which operation_names() reports; read-only.
 constexpr std::array kOperations = {
     Operation{"absence_deduction_piastres", 4, boundary::absence_deduction_piastres},
     Operation{"average_ticket", 2, boundary::average_ticket},
@@ -74,10 +74,32 @@ constexpr std::array kOperations = {
 };
 static_assert(kOperations.size() == 49);
 
+// Every call looks its operation up by name: an open-addressed hash table built at compile
+// time finds it with one comparison where a binary search needs six.
+constexpr std::uint32_t name_hash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return h;
+}
+
+constexpr std::size_t kSlots = 128;  // a power of two, well above twice the operations
+
+constexpr auto kSlotTable = [] {
+  std::array<std::uint8_t, kSlots> slots{};  // 0: empty, else the operation's index + 1
+  for (std::size_t i = 0; i < kOperations.size(); ++i) {
+    std::size_t at = name_hash(kOperations[i].name) % kSlots;
+    while (slots[at] != 0) at = (at + 1) % kSlots;
+    slots[at] = static_cast<std::uint8_t>(i + 1);
+  }
+  return slots;
+}();
+
 const Operation* find_operation(std::string_view name) {
-  auto it = std::lower_bound(kOperations.begin(), kOperations.end(), name,
-                             [](const Operation& op, std::string_view n) { return op.name < n; });
-  return it != kOperations.end() && it->name == name ? &*it : nullptr;
+  for (std::size_t at = name_hash(name) % kSlots; kSlotTable[at] != 0; at = (at + 1) % kSlots) {
+    const Operation& op = kOperations[kSlotTable[at] - 1u];
+    if (op.name == name) return &op;
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ class Reader {
   }
   bool number(Json& out) {
     const std::size_t start = i_;
-    if (literal("NaN") || literal("Infinity") || literal("-Infinity")) {
+    const char first = s_[i_];
+    if (first == 'N' || first == 'I' || (first == '-' && s_.substr(i_ + 1, 1) == "I")) {
+      if (!literal("NaN") && !literal("Infinity") && !literal("-Infinity")) return false;
     } else {
       while (i_ < s_.size()) {
         const char c = s_[i_];
@@ -222,8 +224,12 @@ JsonWriter& JsonWriter::text(std::string_view value) {
   // Escapes exactly as JSON.stringify does, so both sides print identical text.
   static constexpr char kHex[] = "0123456789abcdef";
   out_ += '"';
-  for (const char ch : value) {
-    const auto c = static_cast<unsigned char>(ch);
+  std::size_t plain = 0;  // start of the run of characters copied as they are
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out_.append(value.data() + plain, i - plain);
+    plain = i + 1;
     switch (c) {
       case '"': out_ += "\\\""; break;
       case '\\': out_ += "\\\\"; break;
@@ -233,15 +239,12 @@ JsonWriter& JsonWriter::text(std::string_view value) {
       case '\r': out_ += "\\r"; break;
       case '\t': out_ += "\\t"; break;
       default:
-        if (c < 0x20) {
-          out_ += "\\u00";
-          out_ += kHex[c >> 4];
-          out_ += kHex[c & 15];
-        } else {
-          out_ += ch;
-        }
+        out_ += "\\u00";
+        out_ += kHex[c >> 4];
+        out_ += kHex[c & 15];
     }
   }
+  out_.append(value.data() + plain, value.size() - plain);
   out_ += '"';
   return *this;
 }

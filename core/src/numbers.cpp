@@ -78,6 +78,15 @@ struct Big {
     }
     trim();
   }
+  // The next digit, floor(r / s) (below ten), leaving the remainder in r.
+  static int take_digit(Big& r, const Big& s) {
+    int digit = 0;
+    while (cmp(r, s) >= 0) {
+      r.sub(s);
+      ++digit;
+    }
+    return digit;
+  }
   static int cmp(const Big& a, const Big& b) {
     if (a.n != b.n) return a.n < b.n ? -1 : 1;
     for (int i = a.n - 1; i >= 0; --i)
@@ -101,7 +110,7 @@ bool short_decimal(double value, ShortestDigits& out) {
   for (int k = 0; k <= 17; ++k) {
     const double scaled = magnitude * kPow10[k];
     if (scaled >= 1125899906842624.0) return false;  // 2^50
-    const double whole = std::round(scaled);
+    const double whole = std::floor(scaled + 0.5);  // std::round, exact here, in one instruction
     if (whole == 0 || whole / kPow10[k] != magnitude) continue;
     auto m = static_cast<std::uint64_t>(whole);
     char buffer[20];
@@ -131,7 +140,8 @@ namespace {
 struct Small {
   uint128 v;
   explicit Small(std::uint64_t x = 0) : v(x) {}
-  void mul_small(std::uint32_t m) { v *= m; }
+  // By ten with shifts: a 128-bit product is a library call on 32-bit targets.
+  void mul_small(std::uint32_t m) { v = m == 10 ? (v << 3) + (v << 1) : v * m; }
   void mul_pow10(int k) {
     for (; k >= 9; k -= 9) v *= 1000000000u;
     for (; k > 0; --k) v *= 10u;
@@ -144,6 +154,26 @@ struct Small {
   }
   void sub(const Small& b) { v -= b.v; }
   static int cmp(const Small& a, const Small& b) { return a.v < b.v ? -1 : (a.v > b.v ? 1 : 0); }
+  // Below one the scale is a power of two and the digit a shift; otherwise four steps of
+  // binary long division, as the digit is below 16.
+  static int take_digit(Small& r, const Small& s) {
+    if ((s.v & (s.v - 1)) == 0) {
+      const int shift = s.v >> 64 != 0 ? 64 + std::countr_zero(static_cast<std::uint64_t>(s.v >> 64))
+                                       : std::countr_zero(static_cast<std::uint64_t>(s.v));
+      const int digit = static_cast<int>(r.v >> shift);
+      r.v &= s.v - 1;
+      return digit;
+    }
+    int digit = 0;
+    for (int bit = 3; bit >= 0; --bit) {
+      const uint128 step = s.v << bit;
+      if (r.v >= step) {
+        r.v -= step;
+        digit |= 1 << bit;
+      }
+    }
+    return digit;
+  }
 };
 
 // Free-format shortest output (Steele & White, Burger & Dybvig) on exact integers.
@@ -229,11 +259,7 @@ ShortestDigits shortest_exact(double value) {
     r.mul_small(10);
     m_plus.mul_small(10);
     m_minus.mul_small(10);
-    int digit = 0;
-    while (Int::cmp(r, s) >= 0) {
-      r.sub(s);
-      ++digit;
-    }
+    int digit = Int::take_digit(r, s);
     int c1 = Int::cmp(r, m_minus);
     int c2 = Int::cmp(Int::sum(r, m_plus), s);
     bool low = even ? c1 <= 0 : c1 < 0;
@@ -557,31 +583,55 @@ double decimal_to_double(std::string_view text) {
 }
 
 std::optional<double> read_number(std::string_view text) {
-  if (text == "NaN") return std::nan("");
-  if (text == "Infinity") return HUGE_VAL;
-  if (text == "-Infinity") return -HUGE_VAL;
-  // JSON grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-  std::size_t i = 0, n = text.size();
+  const std::size_t n = text.size();
+  if (n == 0) return std::nullopt;
+  if (text[0] == 'N' || text[0] == 'I' || (n > 1 && text[0] == '-' && text[1] == 'I')) {
+    if (text == "NaN") return std::nan("");
+    if (text == "Infinity") return HUGE_VAL;
+    if (text == "-Infinity") return -HUGE_VAL;
+    return std::nullopt;
+  }
+  // JSON grammar, -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, read in the same pass as the
+  // digits of the exact fast path (see decimal_to_double).
+  std::size_t i = 0;
   auto digit = [&](std::size_t at) { return at < n && text[at] >= '0' && text[at] <= '9'; };
-  if (i < n && text[i] == '-') ++i;
+  const bool negative = text[0] == '-';
+  if (negative) ++i;
   if (!digit(i)) return std::nullopt;
+  std::uint64_t mantissa = 0;
+  int digits = 0, exponent = 0;
+  auto take = [&](char c) {
+    if ((mantissa != 0 || c != '0') && ++digits <= 16) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  };
   if (text[i] == '0') {
     ++i;
   } else {
-    while (digit(i)) ++i;
+    while (digit(i)) take(text[i++]);
   }
   if (i < n && text[i] == '.') {
     ++i;
     if (!digit(i)) return std::nullopt;
-    while (digit(i)) ++i;
+    while (digit(i)) {
+      take(text[i++]);
+      --exponent;
+    }
   }
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool minus = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) minus = text[i++] == '-';
     if (!digit(i)) return std::nullopt;
-    while (digit(i)) ++i;
+    int e = 0;
+    for (; digit(i); ++i)
+      if (e < 100000) e = e * 10 + (text[i] - '0');
+    exponent += minus ? -e : e;
   }
   if (i != n) return std::nullopt;
+  if (digits <= 16 && mantissa < (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+    const auto m = static_cast<double>(mantissa);
+    const double v = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
+    return negative ? -v : v;
+  }
   return decimal_to_double(text);
 }
 

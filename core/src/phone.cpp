@@ -7,6 +7,7 @@ std::optional<std::string> phone_canonical(std::string_view phone) {
   // The limit is on characters as typed, so Arabic-Indic digits count one each.
   if (utf8::count_code_points(phone) > 32) return std::nullopt;
   std::string digits;
+  digits.reserve(phone.size() + 2);  // one allocation, with room for the country code
   utf8::for_each_code_point(phone, [&digits](char32_t cp) {
     if (cp >= U'0' && cp <= U'9') digits += static_cast<char>(cp);
     else if (cp >= 0x0660 && cp <= 0x0669) digits += static_cast<char>('0' + (cp - 0x0660));

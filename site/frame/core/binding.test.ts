@@ -7,6 +7,7 @@ import {
   combo_extras,
   decode,
   encode,
+  fromText,
   guard,
   instantiateCore,
   loadCore,
@@ -18,7 +19,7 @@ import {
   useCore,
   type Core,
 } from './index';
-import { coreModuleBytes } from './testing';
+import { coreModuleBytes, loadVectors } from './testing';
 
 let bytes: Uint8Array<ArrayBuffer>;
 let handle: Core;
@@ -100,6 +101,65 @@ describe('non-finite numbers cross the boundary', () => {
     const text = 'a"b\\c\n\u0001 ٠١ 😀';
     expect(handle.callText('category_order', encode([[{ id: text, name: text }], text]))).toBe('v[0]');
     expect(decode(encode({ [text]: text }))).toEqual({ [text]: text });
+  });
+});
+
+describe('typed calls read answers in place', () => {
+  // call() writes plain arguments straight into the module and reads numbers and plain texts
+  // from its memory; every case of the shared tables must come out as the outcome text says.
+  test('call agrees with the outcome text on every table case', () => {
+    let checked = 0;
+    for (const c of loadVectors()) {
+      let args: unknown;
+      try {
+        args = decode(c.argsText);
+      } catch {
+        continue;
+      }
+      // Only arguments that say the same once decoded (a field given twice does not).
+      if (!Array.isArray(args) || encode(args) !== c.argsText) continue;
+      const expected = fromText(handle.callText(c.op, c.argsText));
+      let got: unknown;
+      try {
+        got = handle.call(c.op, args);
+      } catch (error) {
+        expect(error, `${c.file}: ${c.name}`).toBeInstanceOf(CoreError);
+        expect(expected, `${c.file}: ${c.name}`).toEqual({ kind: 'failure', message: (error as CoreError).message });
+        checked++;
+        continue;
+      }
+      expect(expected.kind, `${c.file}: ${c.name}`).not.toBe('failure');
+      if (expected.kind !== 'failure') expect(got, `${c.file}: ${c.name}`).toStrictEqual(expected.value);
+      checked++;
+    }
+    expect(checked).toBeGreaterThan(100);
+  });
+
+  test('numbers and texts keep their exact form', () => {
+    const cases: [string, unknown[], unknown][] = [
+      ['quantity_dec', [-0.0005], -0.001],
+      ['quantity_dec', [-0], -0],
+      ['quantity_dec', [1e21], 1e21],
+      ['quantity_dec', [123456789012345.6], 123456789012345.6],
+      ['quantity_milli', [9e15], 9e18],
+      ['margin', [4500, 1330], 0.7044444444444444],
+      ['margin', [1, -9007199254740991], 9007199254740992],
+      ['average_ticket', [-9007199254740991, 1], -9007199254740991],
+      ['phone_canonical', ['+20 101 234 5678'], '201012345678'],
+      ['phone_canonical', ['٠١٠١٢٣٤٥٦٧٨'], handle.call('phone_canonical', ['01012345678'])],
+      ['units_of', ['kg'], ['g', 'kg']],
+      ['unit_spec', ['pcs'], ['count', 1]],
+    ];
+    for (const [op, args, value] of cases) {
+      const got = handle.call(op, args);
+      expect(got, op).toStrictEqual(value);
+      expect(got, op).toStrictEqual(fromText(handle.callText(op, encode(args))) .value);
+      if (typeof value === 'number') expect(Object.is(got, value), op).toBe(true);
+    }
+    // Texts that need escaping or are not ASCII take the text path and arrive unchanged.
+    const text = 'a"b\\c\n\u0001 ٠١ 😀';
+    expect(handle.call('category_order', [[{ id: text, name: text }], text])).toEqual([0]);
+    expect(() => handle.call('bill_discount', [100, 'fixed', 'x"'])).toThrow(new CoreError('bill_discount', 'expected a decimal string'));
   });
 });
 

@@ -109,25 +109,36 @@ function bind(core: CoreExports): Core {
   let view = new Uint8Array(core.memory.buffer);
   const bytes = (): Uint8Array => (view.length !== 0 ? view : (view = new Uint8Array(core.memory.buffer)));
 
-  const callText = (operation: string, argsText: string): string => {
-    const needed = (operation.length + argsText.length) * 3 + 8;
-    if (needed > scratchSize) {
-      if (scratch !== 0) core.velmora_free(scratch);
-      scratchSize = Math.max(needed, 256);
-      scratch = core.velmora_alloc(scratchSize);
-      if (scratch === 0) {
-        scratchSize = 0;
-        throw new CoreError(operation, 'the calculation core ran out of memory');
-      }
+  const reserve = (operation: string, needed: number): void => {
+    if (needed <= scratchSize) return;
+    if (scratch !== 0) core.velmora_free(scratch);
+    scratchSize = Math.max(needed, 256);
+    scratch = core.velmora_alloc(scratchSize);
+    if (scratch === 0) {
+      scratchSize = 0;
+      throw new CoreError(operation, 'the calculation core ran out of memory');
     }
+  };
+
+  // Runs the operation on argument bytes already in the scratch block after the name; the
+  // answer block: a little-endian 32-bit length, the outcome letter, then the body.
+  const invoke = (operation: string, opLength: number, argsLength: number): number => {
+    const result = core.velmora_call(scratch, opLength, scratch + opLength, argsLength);
+    if (result === 0) throw new CoreError(operation, 'the calculation core ran out of memory');
+    return result;
+  };
+
+  const blockLength = (memory: Uint8Array, at: number): number =>
+    (memory[at]! | (memory[at + 1]! << 8) | (memory[at + 2]! << 16)) + memory[at + 3]! * 0x1000000;
+
+  const callText = (operation: string, argsText: string): string => {
+    reserve(operation, (operation.length + argsText.length) * 3 + 8);
     let memory = bytes();
     const opLength = writeText(memory, scratch, operation);
     const argsLength = writeText(memory, scratch + opLength, argsText);
-    const result = core.velmora_call(scratch, opLength, scratch + opLength, argsLength);
-    if (result === 0) throw new CoreError(operation, 'the calculation core ran out of memory');
+    const result = invoke(operation, opLength, argsLength);
     memory = bytes();
-    const length = (memory[result]! | (memory[result + 1]! << 8) | (memory[result + 2]! << 16)) + memory[result + 3]! * 0x1000000;
-    const text = readText(memory, result + 4, length);
+    const text = readText(memory, result + 4, blockLength(memory, result));
     core.velmora_free(result);
     return text;
   };
@@ -135,21 +146,131 @@ function bind(core: CoreExports): Core {
   const outcome = (operation: string, args: readonly unknown[]): Outcome => fromText(callText(operation, encodeArgs(args)));
 
   const call = (operation: string, args: readonly unknown[]): unknown => {
-    const text = callText(operation, encodeArgs(args));
-    switch (text.charCodeAt(0)) {
-      case 0x76: // v
-      case 0x72: // r
-        return decode(text.slice(1));
-      case 0x6e: // n
-        return null;
-      default: {
-        const result = fromText(text);
-        throw new CoreError(operation, result.kind === 'failure' ? result.message : 'unreadable answer');
-      }
+    // Arguments that are all numbers and plain ASCII texts (most calls) are written straight
+    // into the module's memory; anything else goes through the argument text.
+    const argsBound = scalarArgsBound(args);
+    if (argsBound < 0) return fromAnswer(operation, callText(operation, encodeArgs(args)));
+    reserve(operation, operation.length * 3 + argsBound);
+    let memory = bytes();
+    const opLength = writeText(memory, scratch, operation);
+    const argsLength = writeScalarArgs(memory, scratch + opLength, args);
+    if (argsLength < 0) return fromAnswer(operation, callText(operation, encodeArgs(args)));
+    const result = invoke(operation, opLength, argsLength);
+    memory = bytes();
+    const end = result + 4 + blockLength(memory, result);
+    const kind = memory[result + 4];
+    // Null, numbers and plain texts are read in place; the rest is decoded from the text.
+    const value =
+      kind === 0x6e /* n */ ? null : kind === 0x76 /* v */ || kind === 0x72 /* r */ ? readPlainValue(memory, result + 5, end) : undefined;
+    if (value !== undefined) {
+      core.velmora_free(result);
+      return value;
     }
+    const text = readText(memory, result + 4, end - result - 4);
+    core.velmora_free(result);
+    return fromAnswer(operation, text);
   };
 
   return { call, outcome, callText };
+}
+
+// The value of an encoded outcome text, or the CoreError it stands for.
+function fromAnswer(operation: string, text: string): unknown {
+  switch (text.charCodeAt(0)) {
+    case 0x76: // v
+    case 0x72: // r
+      return decode(text.slice(1));
+    case 0x6e: // n
+      return null;
+    default: {
+      const result = fromText(text);
+      throw new CoreError(operation, result.kind === 'failure' ? result.message : 'unreadable answer');
+    }
+  }
+}
+
+// An upper bound of the bytes the arguments take when every one is a number, a boolean,
+// null, undefined or a text; -1 otherwise.
+function scalarArgsBound(args: readonly unknown[]): number {
+  let bound = 2 + args.length;
+  for (let i = 0; i < args.length; i++) {
+    const arg = args[i];
+    if (typeof arg === 'string') bound += arg.length + 2; // more than ASCII falls back
+    else if (typeof arg === 'number' || typeof arg === 'boolean' || arg == null) bound += 25;
+    else return -1;
+  }
+  return bound;
+}
+
+// Writes the argument list as the core reads it (the same bytes encode() gives), or returns
+// -1 when a text needs escaping or is not ASCII, which the text encoder then handles.
+function writeScalarArgs(memory: Uint8Array, at: number, args: readonly unknown[]): number {
+  let p = at;
+  memory[p++] = 0x5b; // [
+  for (let i = 0; i < args.length; i++) {
+    if (i > 0) memory[p++] = 0x2c; // ,
+    const arg = args[i];
+    if (typeof arg === 'string') {
+      memory[p++] = 0x22;
+      for (let k = 0; k < arg.length; k++) {
+        const c = arg.charCodeAt(k);
+        if (c < 0x20 || c >= 0x7f || c === 0x22 || c === 0x5c) return -1;
+        memory[p++] = c;
+      }
+      memory[p++] = 0x22;
+    } else {
+      const text = encode(arg);
+      for (let k = 0; k < text.length; k++) memory[p++] = text.charCodeAt(k);
+    }
+  }
+  memory[p++] = 0x5d; // ]
+  return p - at;
+}
+
+// A number, a plain ASCII text or null read straight from the answer bytes, checked against
+// the grammar the core writes; undefined for anything else, which then goes through decode().
+function readPlainValue(memory: Uint8Array, start: number, end: number): unknown {
+  const first = memory[start];
+  if (first === 0x22 /* " */) {
+    if (end - start > 66 || memory[end - 1] !== 0x22) return undefined;
+    let text = '';
+    for (let i = start + 1; i < end - 1; i++) {
+      const c = memory[i]!;
+      if (c === 0x5c || c === 0x22 || c < 0x20 || c >= 0x80) return undefined;
+      text += String.fromCharCode(c);
+    }
+    return text;
+  }
+  if (first === 0x2d /* - */ || (first! >= 0x30 && first! <= 0x39)) {
+    let i = start;
+    if (first === 0x2d) i++;
+    const digitsFrom = i;
+    let whole = 0;
+    if (memory[i] === 0x30) {
+      i++;
+    } else {
+      while (i < end && memory[i]! >= 0x30 && memory[i]! <= 0x39) whole = whole * 10 + memory[i++]! - 0x30;
+    }
+    if (i === digitsFrom) return undefined;
+    if (i === end && i - digitsFrom <= 15) return first === 0x2d ? -whole : whole;
+    if (i < end && memory[i] === 0x2e /* . */) {
+      const from = ++i;
+      while (i < end && memory[i]! >= 0x30 && memory[i]! <= 0x39) i++;
+      if (i === from) return undefined;
+    }
+    if (i < end && (memory[i] === 0x65 || memory[i] === 0x45) /* e E */) {
+      i++;
+      if (i < end && (memory[i] === 0x2b || memory[i] === 0x2d)) i++;
+      const from = i;
+      while (i < end && memory[i]! >= 0x30 && memory[i]! <= 0x39) i++;
+      if (i === from) return undefined;
+    }
+    if (i !== end) return undefined;
+    let text = '';
+    for (let k = start; k < end; k++) text += String.fromCharCode(memory[k]!);
+    return Number(text);
+  }
+  return undefined;
 }
 
 // ASCII is copied directly; anything else goes through the TextEncoder.
