@@ -192,6 +192,26 @@ std::optional<std::string> RecordReader::optional_text(std::string_view field) {
   return v->text;
 }
 
+void RecordReader::text(std::string_view field, std::string& out) {
+  const Json* v = required(field);
+  if (v != nullptr && v->kind == Json::Kind::text) {
+    out = v->text;
+    return;
+  }
+  if (v != nullptr) wrong_kind(field, "a text", *v);
+  out.clear();
+}
+
+void RecordReader::optional_text(std::string_view field, std::optional<std::string>& out) {
+  const Json* v = find(field);
+  if (v != nullptr && v->kind == Json::Kind::text) {
+    out = v->text;
+    return;
+  }
+  if (v != nullptr) wrong_kind(field, "a text", *v);
+  out.reset();
+}
+
 bool RecordReader::boolean(std::string_view field) {
   const Json* v = required(field);
   if (v == nullptr) return false;

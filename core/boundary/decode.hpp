@@ -52,6 +52,10 @@ class RecordReader {
   bool given(std::string_view field);    // given, possibly as null
   std::string text(std::string_view field);
   std::optional<std::string> optional_text(std::string_view field);
+  // The same, assigning to `out`: in the module one call in place of a call, a move and a
+  // destruction at each of the many fields read this way.
+  void text(std::string_view field, std::string& out);
+  void optional_text(std::string_view field, std::optional<std::string>& out);
   bool boolean(std::string_view field);
   std::int64_t money(std::string_view field);  // also whole numbers
   std::optional<std::int64_t> optional_money(std::string_view field);

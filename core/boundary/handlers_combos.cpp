@@ -17,17 +17,17 @@ std::optional<ChoiceView> decode_choice(Decoder& d, const Json& v) {
   if (!d.record(v, "ChoiceView")) return std::nullopt;
   RecordReader rr(d, v, "ChoiceView");
   ChoiceView c;
-  c.id = rr.optional_text("id");
-  c.menu_item_id = rr.optional_text("menu_item_id");
-  c.category_id = rr.optional_text("category_id");
+  rr.optional_text("id", c.id);
+  rr.optional_text("menu_item_id", c.menu_item_id);
+  rr.optional_text("category_id", c.category_id);
   c.surcharge = rr.optional_money("surcharge").value_or(0);
-  c.included_size_label = rr.optional_text("included_size_label");
+  rr.optional_text("included_size_label", c.included_size_label);
   if (const auto* items = optional_list(rr, "size_surcharges", "SizeSurcharge")) {
     for (const Json& item : *items) {
       if (!d.record(item, "SizeSurcharge")) break;
       RecordReader sr(d, item, "SizeSurcharge");
       SizeSurcharge s;
-      s.size_label = sr.text("size_label");
+      sr.text("size_label", s.size_label);
       s.surcharge = sr.money("surcharge");
       if (d.failed()) break;
       c.size_surcharges.push_back(std::move(s));
@@ -42,13 +42,13 @@ std::optional<SlotView> decode_slot(Decoder& d, const Json& v) {
   if (!d.record(v, "SlotView")) return std::nullopt;
   RecordReader rr(d, v, "SlotView");
   SlotView s;
-  s.id = rr.text("id");
-  s.name = rr.optional_text("name");
+  rr.text("id", s.id);
+  rr.optional_text("name", s.name);
   s.sort = rr.optional_money("sort").value_or(0);
   s.min = rr.money("min");
   s.max = rr.money("max");
-  s.default_item_id = rr.optional_text("default_item_id");
-  s.default_size_label = rr.optional_text("default_size_label");
+  rr.optional_text("default_item_id", s.default_item_id);
+  rr.optional_text("default_size_label", s.default_size_label);
   if (const auto* items = optional_list(rr, "choices", "ChoiceView")) {
     for (const Json& item : *items) {
       auto choice = decode_choice(d, item);
@@ -64,7 +64,7 @@ std::optional<ComboView> decode_combo(Decoder& d, const Json& v) {
   if (!d.record(v, "ComboView")) return std::nullopt;
   RecordReader rr(d, v, "ComboView");
   ComboView c;
-  c.id = rr.text("id");
+  rr.text("id", c.id);
   c.price = rr.money("price");
   c.is_active = rr.present("is_active") ? rr.boolean("is_active") : false;
   if (const auto* items = optional_list(rr, "slots", "SlotView")) {
@@ -97,11 +97,11 @@ std::vector<PickIn> decode_picks(Decoder& d, const Json& v) {
     if (!d.record(item, "PickIn")) break;
     RecordReader rr(d, item, "PickIn");
     PickIn p;
-    p.slot_id = rr.text("slot_id");
+    rr.text("slot_id", p.slot_id);
     if (const Json* view = rr.record("view", "CatalogView", true)) {
       if (auto catalogue = decode_catalog(d, *view)) p.view = std::move(*catalogue);
     }
-    p.category_id = rr.optional_text("category_id");
+    rr.optional_text("category_id", p.category_id);
     if (const Json* selection = rr.record("selection", "Selection", false)) {
       if (auto s = decode_selection(d, *selection)) p.selection = std::move(*s);
     }
@@ -236,7 +236,7 @@ void combo_choice_extra(const Args& a, Reply& r) {
         if (!d.record(item, "MenuSize")) break;
         RecordReader sr(d, item, "MenuSize");
         MenuSize s;
-        s.label = sr.text("label");
+        sr.text("label", s.label);
         s.extra = sr.money("extra");
         if (d.failed()) break;
         choice.sizes.push_back(std::move(s));

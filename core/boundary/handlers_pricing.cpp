@@ -46,22 +46,22 @@ void each_text(RecordReader& rr, std::string_view field, std::vector<std::string
 
 IngredientRef decode_ingredient_ref(RecordReader& rr) {
   IngredientRef r;
-  r.id = rr.text("id");
-  r.name = rr.text("name");
-  r.unit = rr.text("unit");
+  rr.text("id", r.id);
+  rr.text("name", r.name);
+  rr.text("unit", r.unit);
   return r;
 }
 
 ItemView decode_item(Decoder& d, RecordReader& rr) {
   ItemView item;
-  item.id = rr.text("id");
+  rr.text("id", item.id);
   item.branch_price = rr.optional_money("branch_price");
   if (const auto* sizes = rr.list("sizes", "SizeView")) {
     for (const Json& s : *sizes) {
       if (!d.record(s, "SizeView")) break;
       RecordReader sr(d, s, "SizeView");
       SizeView size;
-      size.label = sr.text("label");
+      sr.text("label", size.label);
       size.price = sr.optional_money("price");
       size.is_active = sr.present("is_active") ? sr.boolean("is_active") : false;
       size.branch_price = sr.optional_money("branch_price");
@@ -69,21 +69,21 @@ ItemView decode_item(Decoder& d, RecordReader& rr) {
       item.sizes.push_back(std::move(size));
     }
   }
-  item.default_recipe_size = rr.optional_text("default_recipe_size");
+  rr.optional_text("default_recipe_size", item.default_recipe_size);
   each_record(d, rr, "recipe", "RecipeLine", item.recipe, [](RecordReader& r) {
     return RecipeLine{r.text("size_label"), r.optional_text("category"), r.optional_text("ingredient_id")};
   });
   each_record(d, rr, "bases", "BaseCandidates", item.bases, [&d](RecordReader& r) {
     BaseCandidates b;
-    b.ingredient_id = r.text("ingredient_id");
+    r.text("ingredient_id", b.ingredient_id);
     each_record(d, r, "candidates", "BaseCandidate", b.candidates, [](RecordReader& c) {
       BaseCandidate bc;
-      bc.option_id = c.text("option_id");
-      bc.name = c.text("name");
-      bc.kind = c.text("kind");
+      c.text("option_id", bc.option_id);
+      c.text("name", bc.name);
+      c.text("kind", bc.kind);
       bc.price = c.money("price");
-      bc.group_id = c.optional_text("group_id");
-      bc.swap_category_id = c.optional_text("swap_category_id");
+      c.optional_text("group_id", bc.group_id);
+      c.optional_text("swap_category_id", bc.swap_category_id);
       return bc;
     });
     return b;
@@ -93,11 +93,11 @@ ItemView decode_item(Decoder& d, RecordReader& rr) {
   });
   each_record(d, rr, "groups", "GroupView", item.groups, [&d](RecordReader& r) {
     GroupView g;
-    g.id = r.text("id");
+    r.text("id", g.id);
     g.min = r.optional_money("min").value_or(0);
     g.is_required = r.present("is_required") ? r.boolean("is_required") : false;
-    g.effect = r.optional_text("effect");
-    g.legacy_type = r.optional_text("legacy_type");
+    r.optional_text("effect", g.effect);
+    r.optional_text("legacy_type", g.legacy_type);
     each_text(r, "included", g.included);
     each_record(d, r, "options", "GroupOption", g.options,
                 [](RecordReader& o) { return GroupOption{o.text("id"), o.money("price")}; });
@@ -108,31 +108,31 @@ ItemView decode_item(Decoder& d, RecordReader& rr) {
 
 OptionView decode_option(Decoder& d, RecordReader& rr) {
   OptionView o;
-  o.id = rr.text("id");
-  o.name = rr.text("name");
-  o.kind = rr.text("kind");
+  rr.text("id", o.id);
+  rr.text("name", o.name);
+  rr.text("kind", o.kind);
   o.price = rr.money("price");
-  o.group_id = rr.optional_text("group_id");
-  o.effect = rr.optional_text("effect");
-  o.swap_category_id = rr.optional_text("swap_category_id");
-  o.swap_category_slug = rr.optional_text("swap_category_slug");
+  rr.optional_text("group_id", o.group_id);
+  rr.optional_text("effect", o.effect);
+  rr.optional_text("swap_category_id", o.swap_category_id);
+  rr.optional_text("swap_category_slug", o.swap_category_slug);
   if (const Json* replaces = rr.record("replaces", "IngredientRef", false)) {
     RecordReader ir(d, *replaces, "IngredientRef");
     o.replaces = decode_ingredient_ref(ir);
   }
   each_record(d, rr, "ingredients", "IngredientLine", o.ingredients, [](RecordReader& r) {
     IngredientLine line;
-    line.name = r.text("name");
-    line.unit = r.text("unit");
-    line.id = r.optional_text("id");
+    r.text("name", line.name);
+    r.text("unit", line.unit);
+    r.optional_text("id", line.id);
     return line;
   });
   each_record(d, rr, "sized", "SizedLine", o.sized, [](RecordReader& r) {
     SizedLine line;
-    line.size_label = r.text("size_label");
-    line.id = r.text("id");
-    line.name = r.text("name");
-    line.unit = r.text("unit");
+    r.text("size_label", line.size_label);
+    r.text("id", line.id);
+    r.text("name", line.name);
+    r.text("unit", line.unit);
     return line;
   });
   return o;
@@ -184,7 +184,7 @@ std::optional<Selection> decode_selection(Decoder& d, const Json& v) {
   if (!d.record(v, "Selection")) return std::nullopt;
   RecordReader rr(d, v, "Selection");
   Selection s;
-  s.size_label = rr.optional_text("size_label");
+  rr.optional_text("size_label", s.size_label);
   each_record(d, rr, "options", "Pick", s.options,
               [](RecordReader& r) { return Pick{r.text("id"), r.optional_money("quantity")}; });
   each_text(rr, "optionals", s.optionals);

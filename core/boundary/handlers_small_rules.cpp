@@ -57,8 +57,8 @@ std::vector<TillInput> decode_till_inputs(Decoder& d, const Json& v) {
     if (!d.record(item, "TillInput")) break;
     RecordReader rr(d, item, "TillInput");
     TillInput t;
-    t.method = rr.text("method");
-    t.payment_method_id = rr.optional_text("payment_method_id");
+    rr.text("method", t.method);
+    rr.optional_text("payment_method_id", t.payment_method_id);
     t.is_cash = rr.boolean("is_cash");
     t.system_total = rr.money("system_total");
     t.order_count = rr.money("order_count");
@@ -76,10 +76,10 @@ std::vector<TillTotal> decode_till_totals(Decoder& d, const Json& v) {
     if (!d.record(item, "TillTotal")) break;
     RecordReader rr(d, item, "TillTotal");
     TillTotal t;
-    t.method = rr.text("method");
-    t.status = rr.text("status");
+    rr.text("method", t.method);
+    rr.text("status", t.status);
     t.declared_amount = rr.optional_money("declared_amount");
-    t.note = rr.optional_text("note");
+    rr.optional_text("note", t.note);
     if (d.failed()) break;
     out.push_back(std::move(t));
   }
@@ -246,8 +246,8 @@ void category_order(const Args& a, Reply& r) {
       if (!d.record(item, "Category")) break;
       RecordReader rr(d, item, "Category");
       Category c;
-      c.id = rr.text("id");
-      c.name = rr.text("name");
+      rr.text("id", c.id);
+      rr.text("name", c.name);
       if (const Json* translations = rr.find("name_translations")) {
         if (translations->kind != Json::Kind::record) {
           rr.wrong_kind("name_translations", "an object of translations, or null", *translations);
