@@ -1,7 +1,9 @@
 // Sign-in and sign-up against the real service, with the WhatsApp codes read from its outbox.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { collectPageErrors, openContext, screenshot, startService, type Language, type Service } from './harness';
+import { collectPageErrors, openContext, repo, screenshot, startService, type Language, type Service } from './harness';
 import { DEMO, DEMO_PASSWORD, launchChromium, pageProblems, pathOf, signInWithForm } from './session';
 
 let service: Service;
@@ -114,6 +116,20 @@ async function storedSession(page: Page): Promise<{ token: string | null; role: 
     const auth = JSON.parse(localStorage.getItem('velmora.auth') ?? '{}').state ?? {};
     const app = JSON.parse(localStorage.getItem('velmora.app') ?? '{}').state ?? {};
     return { token: auth.token ?? null, role: auth.user?.role ?? null, branch: app.selectedBranchId ?? null };
+  });
+}
+
+async function seriousViolations(page: Page): Promise<{ id: string; targets: string[] }[]> {
+  if (!(await page.evaluate(() => 'axe' in window))) {
+    await page.addScriptTag({ content: readFileSync(join(repo, 'node_modules/axe-core/axe.min.js'), 'utf8') });
+  }
+  return page.evaluate(async () => {
+    type Result = { violations: { id: string; impact: string; nodes: { target: string[] }[] }[] };
+    const axe = (window as unknown as { axe: { run: (ctx: unknown, o: unknown) => Promise<Result> } }).axe;
+    const result = await axe.run(document, { resultTypes: ['violations'] });
+    return result.violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => ({ id: v.id, targets: v.nodes.slice(0, 3).map((n) => n.target.join(' ')) }));
   });
 }
 
@@ -311,6 +327,27 @@ describe('sign-up', () => {
     await page.getByRole('button', { name: 'Create my shop' }).click();
     await problem(page).filter({ hasText: 'Your phone check timed out. Verify your number again to finish.' }).waitFor();
     expect(await phoneField(page).inputValue()).toBe(`${other.slice(0, 3)} ${other.slice(3, 6)} ${other.slice(6)}`);
+    await context.close();
+  });
+
+  it.each(['en', 'ar'] as const)('has no serious accessibility violations on any step in %s', async (lang) => {
+    const { context, page } = await open('/signup', lang);
+    const found: Record<string, unknown> = {};
+    found.phone = await seriousViolations(page);
+    const digits = freshDigits('10');
+    await phoneField(page).fill(digits);
+    await page.locator('form button[type="submit"]').click();
+    await codeBox(page, 0).waitFor();
+    found.code = await seriousViolations(page);
+    await typeCode(page, await outboxCode(`20${digits}`));
+    await page.locator('#signup-shop_name').waitFor();
+    await page.locator('form button[type="submit"]').click();
+    await page.locator('.vm-field__error').first().waitFor();
+    found.details = await seriousViolations(page);
+    await page.goto(`${service.origin}/login`);
+    await page.locator('input[name="email"]').waitFor();
+    found.login = await seriousViolations(page);
+    expect(found).toEqual({ phone: [], code: [], details: [], login: [] });
     await context.close();
   });
 
