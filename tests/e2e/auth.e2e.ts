@@ -61,8 +61,9 @@ interface Open {
   errors: string[];
 }
 
-async function open(path: string, lang: Language = 'en', viewport = { width: 1400, height: 900 }): Promise<Open> {
+async function open(path: string, lang: Language = 'en', viewport = { width: 1400, height: 900 }, theme?: 'dark'): Promise<Open> {
   const context = await openContext(browser, lang);
+  if (theme) await context.addInitScript((t) => window.localStorage.setItem('velmora.theme', t), theme);
   const page = await context.newPage();
   await page.setViewportSize(viewport);
   const errors = collectPageErrors(page);
@@ -211,7 +212,7 @@ describe('sign-up', () => {
     await context.close();
   });
 
-  it('sends exactly one check for six pasted digits', async () => {
+  it('sends exactly one check for six pasted digits, and none when the checked code is entered again', async () => {
     const { context, page } = await open('/signup');
     const checks: string[] = [];
     page.on('request', (r) => {
@@ -222,6 +223,13 @@ describe('sign-up', () => {
     await pasteCode(page, await outboxCode(`20${digits}`));
     await heading(page).filter({ hasText: 'Set up your shop' }).waitFor();
     await page.waitForTimeout(500);
+    expect(checks).toHaveLength(1);
+    // Back to the code step, which kept its digits: going on again asks nothing of the service.
+    await page.getByRole('button', { name: 'Code' }).click();
+    await codeBox(page, 5).waitFor();
+    expect(await codeBox(page, 5).inputValue()).toMatch(/^\d$/);
+    await page.getByRole('button', { name: 'Continue' }).click();
+    await heading(page).filter({ hasText: 'Set up your shop' }).waitFor();
     expect(checks).toHaveLength(1);
     await context.close();
   });
@@ -352,10 +360,12 @@ describe('sign-up', () => {
   });
 
   it('lays out at 800 px with the side content as a compact card', async () => {
-    const { context, page } = await open('/signup', 'en', { width: 800, height: 900 });
+    const { context, page } = await open('/signup', 'en', { width: 800, height: 900 }, 'dark');
     expect(await page.locator('.vm-auth__side').isHidden()).toBe(true);
     await page.locator('.vm-signup-side--compact').waitFor();
-    await screenshot(page, 'signup-phone-narrow-en');
+    await screenshot(page, 'signup-phone-narrow-dark-en');
+    await phoneField(page).fill('13');
+    expect(await seriousViolations(page)).toEqual([]);
     await context.close();
   });
 });
@@ -364,7 +374,7 @@ describe('sign-up', () => {
 
 describe('sign-in', () => {
   it.each(['en', 'ar'] as const)('shows the sign-in page in %s with its side panel and links', async (lang) => {
-    const { context, page, errors } = await open('/login', lang, { width: 1024, height: 700 });
+    const { context, page, errors } = await open('/login', lang, { width: 1024, height: 700 }, lang === 'ar' ? 'dark' : undefined);
     expect(await page.locator('.vm-auth__side').isVisible()).toBe(true);
     expect(await page.locator('.vm-orbit__label').count()).toBe(6);
     expect(await page.locator('.vm-auth h1').count()).toBe(1);

@@ -244,7 +244,7 @@ export function SignupScreen() {
         </>
       }
     >
-      <StepIndicator step={step} number={stepNumber} />
+      <StepIndicator step={step} number={stepNumber} onBack={(to) => (to === 'phone' ? changePhone() : (setProblem(null), setStep(to)))} />
       {step === 'phone' && (
         <form
           className="vm-auth__form"
@@ -352,17 +352,29 @@ export function SignupScreen() {
   );
 }
 
-function StepIndicator({ step, number }: { step: Step; number: number }) {
+/** The steps so far; a finished one can be opened again (the code step keeps its digits). */
+function StepIndicator({ step, number, onBack }: { step: Step; number: number; onBack: (to: Step) => void }) {
   const { t } = useTranslation();
   return (
     <div className="vm-steps">
       <ol className="vm-steps__list" aria-label={t('signup.steps.label')}>
         {STEPS.map((s, i) => (
           <li key={s} className={`vm-steps__item${s === step ? ' is-current' : ''}${i < number - 1 ? ' is-done' : ''}`} aria-current={s === step ? 'step' : undefined}>
-            <span className="vm-steps__dot" aria-hidden="true">
-              {i < number - 1 ? <Check size={12} /> : i + 1}
-            </span>
-            <span className="vm-steps__name">{t(`signup.steps.${s}`)}</span>
+            {i < number - 1 ? (
+              <button type="button" className="vm-steps__back" onClick={() => onBack(s)}>
+                <span className="vm-steps__dot" aria-hidden="true">
+                  <Check size={12} />
+                </span>
+                <span className="vm-steps__name">{t(`signup.steps.${s}`)}</span>
+              </button>
+            ) : (
+              <>
+                <span className="vm-steps__dot" aria-hidden="true">
+                  {i + 1}
+                </span>
+                <span className="vm-steps__name">{t(`signup.steps.${s}`)}</span>
+              </>
+            )}
           </li>
         ))}
       </ol>
