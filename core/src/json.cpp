@@ -18,7 +18,8 @@ class Reader {
   }
 
  private:
-  void skip_space() {
+  // Called between every two tokens: kept inline even where the build optimises for size.
+  [[gnu::always_inline]] void skip_space() {
     while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r')) ++i_;
   }
   bool literal(std::string_view word) {

@@ -31,6 +31,7 @@ struct Big {
     }
     if (carry != 0 && n < kWords) w[n++] = static_cast<std::uint32_t>(carry);
   }
+  void mul10() { mul_small(10); }
   void mul_pow10(int k) {
     for (; k >= 9; k -= 9) mul_small(1000000000u);
     static constexpr std::uint32_t kSmall[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
@@ -140,8 +141,9 @@ namespace {
 struct Small {
   uint128 v;
   explicit Small(std::uint64_t x = 0) : v(x) {}
-  // By ten with shifts: a 128-bit product is a library call on 32-bit targets.
-  void mul_small(std::uint32_t m) { v = m == 10 ? (v << 3) + (v << 1) : v * m; }
+  void mul_small(std::uint32_t m) { v *= m; }
+  // With shifts: a 128-bit product is a library call on 32-bit targets.
+  void mul10() { v = (v << 3) + (v << 1); }
   void mul_pow10(int k) {
     for (; k >= 9; k -= 9) v *= 1000000000u;
     for (; k > 0; --k) v *= 10u;
@@ -240,25 +242,25 @@ ShortestDigits shortest_exact(double value) {
     return even ? c < 0 : c <= 0;
   };
   while (!high_fits(s)) {
-    s.mul_small(10);
+    s.mul10();
     ++k;
   }
   for (;;) {
     Int smaller = Int::sum(r, m_plus);
-    smaller.mul_small(10);
+    smaller.mul10();
     int c = Int::cmp(smaller, s);
     if (!(even ? c < 0 : c <= 0)) break;
-    r.mul_small(10);
-    m_plus.mul_small(10);
-    m_minus.mul_small(10);
+    r.mul10();
+    m_plus.mul10();
+    m_minus.mul10();
     --k;
   }
   out.point = k;
 
   for (;;) {
-    r.mul_small(10);
-    m_plus.mul_small(10);
-    m_minus.mul_small(10);
+    r.mul10();
+    m_plus.mul10();
+    m_minus.mul10();
     int digit = Int::take_digit(r, s);
     int c1 = Int::cmp(r, m_minus);
     int c2 = Int::cmp(Int::sum(r, m_plus), s);

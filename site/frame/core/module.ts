@@ -252,11 +252,23 @@ function readPlainValue(memory: Uint8Array, start: number, end: number): unknown
       while (i < end && memory[i]! >= 0x30 && memory[i]! <= 0x39) whole = whole * 10 + memory[i++]! - 0x30;
     }
     if (i === digitsFrom) return undefined;
-    if (i === end && i - digitsFrom <= 15) return first === 0x2d ? -whole : whole;
+    let digits = i - digitsFrom;
+    if (i === end && digits <= 15) return first === 0x2d ? -whole : whole;
+    let places = 0;
     if (i < end && memory[i] === 0x2e /* . */) {
       const from = ++i;
-      while (i < end && memory[i]! >= 0x30 && memory[i]! <= 0x39) i++;
-      if (i === from) return undefined;
+      while (i < end && memory[i]! >= 0x30 && memory[i]! <= 0x39) {
+        whole = whole * 10 + memory[i++]! - 0x30;
+        if (whole !== 0) digits++;
+      }
+      places = i - from;
+      if (places === 0) return undefined;
+      // Below 2^53 the digits and the power of ten are exact, so one division rounds
+      // correctly (as Number() would); more digits take the text.
+      if (i === end && whole < 9007199254740992 && places <= 22 && digits <= 17) {
+        const value = whole / POWERS_OF_TEN[places]!;
+        return first === 0x2d ? -value : value;
+      }
     }
     if (i < end && (memory[i] === 0x65 || memory[i] === 0x45) /* e E */) {
       i++;
@@ -272,6 +284,8 @@ function readPlainValue(memory: Uint8Array, start: number, end: number): unknown
   }
   return undefined;
 }
+
+const POWERS_OF_TEN = Array.from({ length: 23 }, (_, k) => Number(`1e${k}`));
 
 // ASCII is copied directly; anything else goes through the TextEncoder.
 function writeText(memory: Uint8Array, at: number, text: string): number {
