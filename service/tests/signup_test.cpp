@@ -234,9 +234,15 @@ TEST_F(SignupTest, MalformedRequestsAreRefusedWithTheField) {
   EXPECT_EQ(post("/api/public/signup", body).code(), "SIGNUP_TOKEN_EXPIRED");
 }
 
-// Runs last in this file: every secret the other cases used is looked for in what the service kept.
-TEST_F(SignupTest, ZZTheDatabaseAndTheLogKeepNoCodePasswordOrToken) {
-  token_for("201512340010");
+// Makes a shop of its own, and looks also for every secret the cases before it used when they
+// ran against the same service.
+TEST_F(SignupTest, TheDatabaseAndTheLogKeepNoCodePasswordOrToken) {
+  const std::string phone = "201512340010";
+  ASSERT_EQ(send_code(phone).status, 200);
+  EXPECT_EQ(verify(phone, wrong_than(last_code(phone))).code(), "SIGNUP_CODE_WRONG");
+  auto created = post("/api/public/signup", shop(token_for_code(phone, last_code(phone)), "scan@corner.example", "Secret-Scan-Pass-9"));
+  ASSERT_EQ(created.status, 201) << created.body;
+  seen_tokens.insert(created.body["token"].get<std::string>());
   ASSERT_FALSE(seen_codes.empty());
   std::string raw;
   for (const auto& entry : fs::directory_iterator(svc->data_dir())) {
