@@ -109,4 +109,31 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
   return alignment > kHeader ? nullptr : malloc(size);
 }
 
+// Byte copies in place of wasi-libc's word-at-a-time ones: the core copies short texts and
+// small records, and the library versions are 2.9 KB of the module. no_builtin keeps the
+// optimiser from turning the loops back into calls to these very functions.
+__attribute__((no_builtin)) void* memcpy(void* __restrict to, const void* __restrict from, std::size_t n) {
+  auto* out = static_cast<unsigned char*>(to);
+  const auto* in = static_cast<const unsigned char*>(from);
+  for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  return to;
+}
+
+__attribute__((no_builtin)) void* memmove(void* to, const void* from, std::size_t n) {
+  auto* out = static_cast<unsigned char*>(to);
+  const auto* in = static_cast<const unsigned char*>(from);
+  if (out < in) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  } else {
+    for (std::size_t i = n; i > 0; --i) out[i - 1] = in[i - 1];
+  }
+  return to;
+}
+
+__attribute__((no_builtin)) void* memset(void* to, int value, std::size_t n) {
+  auto* out = static_cast<unsigned char*>(to);
+  for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(value);
+  return to;
+}
+
 }  // extern "C"

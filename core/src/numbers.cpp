@@ -156,8 +156,7 @@ struct Small {
   }
   void sub(const Small& b) { v -= b.v; }
   static int cmp(const Small& a, const Small& b) { return a.v < b.v ? -1 : (a.v > b.v ? 1 : 0); }
-  // Below one the scale is a power of two and the digit a shift; otherwise four steps of
-  // binary long division, as the digit is below 16.
+  // Below one the scale is a power of two and the digit a shift.
   static int take_digit(Small& r, const Small& s) {
     if ((s.v & (s.v - 1)) == 0) {
       const int shift = s.v >> 64 != 0 ? 64 + std::countr_zero(static_cast<std::uint64_t>(s.v >> 64))
@@ -167,13 +166,7 @@ struct Small {
       return digit;
     }
     int digit = 0;
-    for (int bit = 3; bit >= 0; --bit) {
-      const uint128 step = s.v << bit;
-      if (r.v >= step) {
-        r.v -= step;
-        digit |= 1 << bit;
-      }
-    }
+    for (; r.v >= s.v; ++digit) r.v -= s.v;
     return digit;
   }
 };
