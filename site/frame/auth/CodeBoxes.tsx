@@ -24,8 +24,8 @@ export const CodeBoxes = forwardRef<CodeBoxesHandle, CodeBoxesProps>(function Co
 
   function apply(at: number, text: string) {
     const { boxes: next, focus } = spreadDigits(boxes, at, text);
-    if (next.every((d, i) => d === boxes[i])) return;
-    onChange(next, next.every((d) => d !== '') && boxes.some((d) => d === ''));
+    // Typing a digit over the same digit changes nothing but still moves on.
+    if (next.some((d, i) => d !== boxes[i])) onChange(next, next.every((d) => d !== '') && boxes.some((d) => d === ''));
     inputs.current[focus]?.focus();
   }
 
