@@ -153,7 +153,7 @@ describe('typed calls read answers in place', () => {
     for (const [op, args, value] of cases) {
       const got = handle.call(op, args);
       expect(got, op).toStrictEqual(value);
-      expect(got, op).toStrictEqual(fromText(handle.callText(op, encode(args))) .value);
+      expect(fromText(handle.callText(op, encode(args))), op).toStrictEqual({ kind: 'value', value: got });
       if (typeof value === 'number') expect(Object.is(got, value), op).toBe(true);
     }
     // Texts that need escaping or are not ASCII take the text path and arrive unchanged.

@@ -227,7 +227,7 @@ function writeScalarArgs(memory: Uint8Array, at: number, args: readonly unknown[
   return p - at;
 }
 
-// A number, a plain ASCII text or null read straight from the answer bytes, checked against
+// A number or a plain ASCII text read straight from the answer bytes, checked against
 // the grammar the core writes; undefined for anything else, which then goes through decode().
 function readPlainValue(memory: Uint8Array, start: number, end: number): unknown {
   const first = memory[start];
