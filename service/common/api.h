@@ -86,7 +86,9 @@ struct Services {
   std::optional<Caller> caller(const std::string& user_id);
   std::optional<BranchRef> branch(const std::string& branch_id);
   // Called by the server after every request other than GET, HEAD and
-  // OPTIONS, before its answer is sent, whether it succeeded or not.
+  // OPTIONS, before its answer is sent, whether it succeeded or not. Work that
+  // changes accounts, organisations or branches outside such a request (a GET
+  // that writes them, a timer) calls it after its commit.
   void data_changed();
 };
 
