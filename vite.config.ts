@@ -3,6 +3,7 @@ import react from '@vitejs/plugin-react';
 import { brotliCompressSync, constants as zlib } from 'node:zlib';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { entryHints } from './site/frame/boot/entry-hints.js';
 
 const repo = import.meta.dirname;
 const siteOut = process.env.VELMORA_SITE_OUT ?? resolve(repo, 'build/site');
@@ -36,7 +37,7 @@ export default defineConfig({
   root: resolve(repo, 'site'),
   publicDir: resolve(repo, 'site/public'),
   base: '/',
-  plugins: [react(), brotliTwins()],
+  plugins: [react(), entryHints(['/frame/boot/mount.tsx']), brotliTwins()],
   resolve: {
     // The core's module is a build product, not a source file: point the import at it.
     alias: [{ find: /^@velmora\/core-wasm(\?.*)?$/, replacement: `${coreWasmPath}$1` }],
@@ -55,6 +56,7 @@ export default defineConfig({
     root: repo,
     include: ['site/**/*.test.{ts,tsx}'],
     environment: 'node',
+    setupFiles: ['site/frame/i18n/test-setup.ts'],
     env: { VELMORA_CORE_WASM: coreWasmPath },
   },
 });

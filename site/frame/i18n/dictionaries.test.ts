@@ -1,9 +1,13 @@
-import { describe, expect, it } from 'vitest';
-import { dictionaries, leafKeys, placeholders, pluralForms } from './dictionaries';
-import { createI18n, detectLanguage, directionOf } from './i18n';
+import { describe, expect, it, vi } from 'vitest';
+import { leafKeys, placeholders, pluralForms } from './dictionaries';
+import enTree from './en';
+import arTree from './ar';
+import { createI18n, detectLanguage, directionOf, pageLanguage } from './i18n';
+import { memoryStorage } from '../session/storage';
 
 // Every feature adds keys in both languages; these checks keep the two trees in step.
 
+const dictionaries = { en: enTree, ar: arTree };
 const en = leafKeys(dictionaries.en);
 const ar = leafKeys(dictionaries.ar);
 
@@ -109,5 +113,34 @@ describe('language detection', () => {
 
   it('flips direction with the language', () => {
     expect([directionOf('ar'), directionOf('en'), directionOf('ar-EG')]).toEqual(['rtl', 'ltr', 'rtl']);
+  });
+});
+
+describe('dictionaries on demand', () => {
+  it('fetches the Arabic dictionary before switching to it', async () => {
+    // A fresh set of modules: nothing but English is here, as on a page that started in English.
+    vi.resetModules();
+    const registry = await import('./registry');
+    const { createI18n: fresh } = await import('./i18n');
+    expect(registry.loadedDictionary('ar')).toBeNull();
+    const instance = fresh('en', { react: false });
+    expect(instance.t('layout.productName')).toBe('Velmora POS');
+    await instance.changeLanguage('ar');
+    expect(instance.language).toBe('ar');
+    expect(instance.t('format.minutes', { count: 2 })).toBe('دقيقتان');
+    expect(registry.loadedDictionary('ar')).not.toBeNull();
+  });
+
+  it.each([
+    [{ app: 'ar', lang: 'en', search: '' }, 'ar'],
+    [{ app: 'en', lang: 'ar', search: '?lang=ar' }, 'en'],
+    [{ app: null, lang: 'ar', search: '' }, 'ar'],
+    [{ app: null, lang: null, search: '?lang=ar' }, 'ar'],
+    [{ app: null, lang: null, search: '' }, 'en'],
+  ])('starts a page with %j in %s', (input, expected) => {
+    const storage = memoryStorage();
+    if (input.app) storage.setItem('velmora.app', JSON.stringify({ state: { language: input.app }, version: 0 }));
+    if (input.lang) storage.setItem('velmora.lang', input.lang);
+    expect(pageLanguage({ search: input.search, storage, navigatorLanguages: ['en-US'] })).toBe(expected);
   });
 });

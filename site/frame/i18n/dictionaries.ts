@@ -1,26 +1,15 @@
 // The two dictionaries, assembled from one file per namespace under site/i18n/<lang>/.
-// A feature adds its namespace file in both languages; nothing here changes.
+// A feature adds its namespace file in both languages; nothing here changes. English, the
+// language every text falls back to, travels with the dashboard; Arabic is fetched when the
+// page starts in it or switches to it.
+import en from './en';
+import { registerDictionary } from './registry';
+import type { DictionaryTree, Language } from './types';
 
-export type Language = 'en' | 'ar';
-export const LANGUAGES: readonly Language[] = ['en', 'ar'];
+export type { DictionaryTree, Language } from './types';
+export { LANGUAGES, loadDictionary, loadedDictionary, registerDictionary } from './registry';
 
-export type DictionaryTree = { [key: string]: string | string[] | DictionaryTree };
-
-function assemble(files: Record<string, unknown>): DictionaryTree {
-  const tree: DictionaryTree = {};
-  for (const [path, mod] of Object.entries(files)) {
-    const ns = /\/([^/]+)\.json$/.exec(path)?.[1];
-    if (!ns) continue;
-    const value = (mod as { default?: unknown }).default ?? mod;
-    tree[ns] = value as DictionaryTree;
-  }
-  return tree;
-}
-
-export const dictionaries: Record<Language, DictionaryTree> = {
-  en: assemble(import.meta.glob('../../i18n/en/*.json', { eager: true })),
-  ar: assemble(import.meta.glob('../../i18n/ar/*.json', { eager: true })),
-};
+registerDictionary('en', en);
 
 const PLURAL_SUFFIX = /_(zero|one|two|few|many|other)$/;
 

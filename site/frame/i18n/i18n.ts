@@ -1,32 +1,12 @@
-import i18next, { type i18n as I18n } from 'i18next';
+import i18next, { type BackendModule, type i18n as I18n, type Resource } from 'i18next';
 import { initReactI18next } from 'react-i18next';
-import { dictionaries, type Language } from './dictionaries';
+import { LANGUAGES, loadDictionary, loadedDictionary, type Language } from './dictionaries';
+import { detectLanguage } from './detect';
 import { localStore, STORAGE_KEYS, type KeyValueStorage } from '../session/storage';
 
+export { detectLanguage, isLanguage, pageLanguage } from './detect';
+
 export type { Language } from './dictionaries';
-
-export function isLanguage(value: unknown): value is Language {
-  return value === 'en' || value === 'ar';
-}
-
-function primary(tag: string | null | undefined): string {
-  return (tag ?? '').trim().split(/[-_]/)[0]?.toLowerCase() ?? '';
-}
-
-/** First hit wins: ?lang=, the stored choice, then the browser's languages; only en and ar. */
-export function detectLanguage(input: {
-  search?: string;
-  stored?: string | null;
-  navigatorLanguages?: readonly string[];
-}): Language {
-  const candidates = [
-    new URLSearchParams(input.search ?? '').get('lang'),
-    input.stored,
-    ...(input.navigatorLanguages ?? []),
-  ].map(primary);
-  for (const c of candidates) if (isLanguage(c)) return c;
-  return 'en';
-}
 
 export function directionOf(lang: string): 'rtl' | 'ltr' {
   return lang.startsWith('ar') ? 'rtl' : 'ltr';
@@ -39,18 +19,43 @@ export function applyDocumentLanguage(lang: string, doc: Document | undefined = 
   doc.documentElement.dir = isAr ? 'rtl' : 'ltr';
 }
 
+/** Dictionaries that are not here yet are fetched when a language needs them. */
+const dictionaryBackend: BackendModule = {
+  type: 'backend',
+  init: () => undefined,
+  read(language, _namespace, callback) {
+    if (!(LANGUAGES as readonly string[]).includes(language)) return callback(null, {});
+    loadDictionary(language as Language).then(
+      (tree) => callback(null, tree),
+      (error: unknown) => callback(error instanceof Error ? error : new Error(String(error)), false),
+    );
+  },
+};
+
+function loadedResources(): Resource {
+  const resources: Resource = {};
+  for (const lang of LANGUAGES) {
+    const tree = loadedDictionary(lang);
+    if (tree) resources[lang] = { translation: tree };
+  }
+  return resources;
+}
+
 /**
- * One i18next instance per call. Interpolated values are not escaped: every text is rendered
- * by React as text, never as HTML, so escaping here would only double-escape.
+ * One i18next instance per call, with the dictionaries that are here; switching to a language
+ * whose dictionary is not fetches it first. Interpolated values are not escaped: every text is
+ * rendered by React as text, never as HTML, so escaping here would only double-escape.
  */
 export function createI18n(lng: Language, options: { react?: boolean } = {}): I18n {
   const instance = i18next.createInstance();
   if (options.react !== false) instance.use(initReactI18next);
+  instance.use(dictionaryBackend);
   void instance.init({
     lng,
     fallbackLng: 'en',
     supportedLngs: ['en', 'ar'],
-    resources: { en: { translation: dictionaries.en }, ar: { translation: dictionaries.ar } },
+    resources: loadedResources(),
+    partialBundledLanguages: true,
     interpolation: { escapeValue: false },
     returnNull: false,
     initAsync: false,

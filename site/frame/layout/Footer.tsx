@@ -1,12 +1,15 @@
 import { useTranslation } from 'react-i18next';
 import { useShopBrand } from '../permissions';
+import { businessDate } from '../format';
 import { PRIVACY_URL, TERMS_URL, publicSiteLink } from './links';
 
 export function Footer() {
   const { t, i18n } = useTranslation();
   const brand = useShopBrand();
   const lang = i18n.language.startsWith('ar') ? 'ar' : 'en';
-  const year = new Intl.DateTimeFormat(lang === 'ar' ? 'ar-EG' : 'en', { year: 'numeric', timeZone: 'Africa/Cairo' }).format(Date.now());
+  // The core's zone tables give the year; a zone-aware date format would load the browser's
+  // own zone data on the first render just for four digits (Latin in both languages).
+  const year = (businessDate(Date.now(), 'Africa/Cairo') ?? new Date().toISOString()).slice(0, 4);
   return (
     <footer className="vm-footer">
       <span>

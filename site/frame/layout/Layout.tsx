@@ -184,6 +184,10 @@ export function SignedInLayout() {
     return () => window.removeEventListener('keydown', onKey);
   }, [toggleSidebar]);
 
+  // The shell appears once it is known what the user may open (yesterday's copy counts), so
+  // the sidebar does not grow under the pointer when the answer lands a moment later.
+  if (!perms.ready && !perms.error) return null;
+
   return (
     <div className="vm-shell" data-sidebar={collapsed ? 'collapsed' : 'open'} data-testid="signed-in-layout">
       <a href="#vm-main" className="vm-skip">

@@ -15,7 +15,10 @@ function EntryLink({ path, label, icon: Icon, active, collapsed, nested = false 
   const search = useScopeLinkSearch();
   const ref = useRef<HTMLAnchorElement>(null);
   useEffect(() => {
-    if (active) ref.current?.scrollIntoView?.({ block: 'nearest' });
+    if (!active) return;
+    // In the next frame, with that frame's layout, rather than forcing one in the middle of the commit.
+    const frame = requestAnimationFrame(() => ref.current?.scrollIntoView?.({ block: 'nearest' }));
+    return () => cancelAnimationFrame(frame);
   }, [active]);
   return (
     <Link

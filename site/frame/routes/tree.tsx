@@ -3,6 +3,7 @@
 import { createRootRoute, createRoute, createRouter, lazyRouteComponent, redirect, type AnyRoute, type SearchMiddleware } from '@tanstack/react-router';
 import { compactSearch, parseSearch, type Schema, type SearchOf } from '../search/params';
 import { parseLayoutSearch, scopeOf, type LayoutSearch } from '../layout/scope';
+import { loadSignedInLayout } from '../layout/load';
 import { frameStores, pageQueryClient } from '../session';
 import { businessDate } from '../format';
 import { activeZone, businessTime } from '../format/context';
@@ -56,7 +57,7 @@ export const layoutRoute = createRoute({
   loader: () => {
     void import('../layout/warm').then((m) => m.warmLayout()).catch(() => undefined);
   },
-  component: lazyRouteComponent(() => import('../layout/Layout'), 'SignedInLayout'),
+  component: lazyRouteComponent(loadSignedInLayout, 'SignedInLayout'),
   errorComponent: RouteError,
 });
 
@@ -211,7 +212,10 @@ export function createAppRouter() {
     routeTree,
     defaultPreload: 'intent',
     defaultPreloadDelay: 50,
-    defaultViewTransition: true,
+    // Between screens only: the first load has nothing on screen to cross-fade from, and a
+    // transition there would hold the first render back until the browser has captured the
+    // empty page. Where transition types are unsupported every load transitions.
+    defaultViewTransition: { types: ({ fromLocation }) => (fromLocation ? [] : false) },
     scrollRestoration: true,
     // Lists are restored per full address, every other screen per history entry.
     getScrollRestorationKey: (location) => (isRememberedList(location.pathname) ? location.href : location.state.__TSR_key ?? location.href),

@@ -2,6 +2,9 @@ import type { QueryClient } from '@tanstack/react-query';
 import { createStore, type Store } from './store';
 import { readPersisted, writePersisted, STORAGE_KEYS, type KeyValueStorage } from './storage';
 import type { TransportContext } from '../api/transport';
+import { isTokenExpired } from './token';
+
+export { isTokenExpired };
 
 // The session (who is signed in) and the app preferences, persisted as
 // {"state": {...}, "version": 0} under velmora.auth and velmora.app. Both feed the transport
@@ -56,23 +59,6 @@ export interface FrameStoresDeps {
   queryClient: Pick<QueryClient, 'clear' | 'resetQueries'>;
   language?: LanguageBridge;
   location?: () => PageLocation | null;
-}
-
-/**
- * Whether a signed token's `exp` (seconds) lies more than `leewayMs` in the past. A token
- * whose payload cannot be read is left for the service to judge.
- */
-export function isTokenExpired(token: string | null, nowMs: number = Date.now(), leewayMs = 30_000): boolean {
-  if (!token) return true;
-  const payload = token.split('.')[1];
-  if (!payload) return false;
-  try {
-    const json = atob(payload.replace(/-/g, '+').replace(/_/g, '/').padEnd(Math.ceil(payload.length / 4) * 4, '='));
-    const exp = (JSON.parse(json) as { exp?: unknown }).exp;
-    return typeof exp === 'number' && exp * 1000 < nowMs - leewayMs;
-  } catch {
-    return false;
-  }
 }
 
 const text = (v: unknown): string | null => (typeof v === 'string' && v !== '' ? v : null);

@@ -1,0 +1,5 @@
+// The shapes of the dictionaries.
+
+export type Language = 'en' | 'ar';
+
+export type DictionaryTree = { [key: string]: string | string[] | DictionaryTree };
