@@ -109,30 +109,50 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
   return alignment > kHeader ? nullptr : malloc(size);
 }
 
-// Byte copies in place of wasi-libc's word-at-a-time ones: the core copies short texts and
-// small records, and the library versions are 2.9 KB of the module. no_builtin keeps the
-// optimiser from turning the loops back into calls to these very functions.
+// Copies in place of wasi-libc's: the core copies short texts and small records, and the
+// library versions are 2.9 KB of the module. Eight bytes at a time (unaligned loads and
+// stores are allowed in WebAssembly), then bytes; no_builtin keeps the optimiser from turning
+// the loops back into calls to these very functions.
+using Word = std::uint64_t __attribute__((__may_alias__, __aligned__(1)));
+
+// Forwards, each word read before its place is written: also right for overlapping blocks
+// whose destination comes first.
+__attribute__((no_builtin)) static void copy_forwards(unsigned char* out, const unsigned char* in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t w = *reinterpret_cast<const Word*>(in + i);
+    *reinterpret_cast<Word*>(out + i) = w;
+  }
+  for (; i < n; ++i) out[i] = in[i];
+}
+
 __attribute__((no_builtin)) void* memcpy(void* __restrict to, const void* __restrict from, std::size_t n) {
-  auto* out = static_cast<unsigned char*>(to);
-  const auto* in = static_cast<const unsigned char*>(from);
-  for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  copy_forwards(static_cast<unsigned char*>(to), static_cast<const unsigned char*>(from), n);
   return to;
 }
 
 __attribute__((no_builtin)) void* memmove(void* to, const void* from, std::size_t n) {
+  if (to <= from) {
+    copy_forwards(static_cast<unsigned char*>(to), static_cast<const unsigned char*>(from), n);
+    return to;
+  }
   auto* out = static_cast<unsigned char*>(to);
   const auto* in = static_cast<const unsigned char*>(from);
-  if (out < in) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
-  } else {
-    for (std::size_t i = n; i > 0; --i) out[i - 1] = in[i - 1];
+  std::size_t i = n;
+  for (; i >= 8; i -= 8) {
+    const std::uint64_t w = *reinterpret_cast<const Word*>(in + i - 8);
+    *reinterpret_cast<Word*>(out + i - 8) = w;
   }
+  for (; i > 0; --i) out[i - 1] = in[i - 1];
   return to;
 }
 
 __attribute__((no_builtin)) void* memset(void* to, int value, std::size_t n) {
   auto* out = static_cast<unsigned char*>(to);
-  for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(value);
+  const std::uint64_t w = 0x0101010101010101ull * static_cast<unsigned char>(value);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) *reinterpret_cast<Word*>(out + i) = w;
+  for (; i < n; ++i) out[i] = static_cast<unsigned char>(value);
   return to;
 }
 
