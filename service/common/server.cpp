@@ -378,15 +378,16 @@ bool Server::handle_test_switch(const httplib::Request& req, httplib::Response& 
   }
   try {
     if (req.path == "/__test/clock" && req.method == "GET") {
-      reply({{"now", iso_utc(svc_.clock.now_millis())}, {"offset_ms", svc_.clock.offset_millis()}});
+      reply({{"now", iso_utc(svc_.clock.now_millis())}, {"offset_ms", svc_.clock.offset_millis()}, {"frozen", svc_.clock.frozen()}});
     } else if (req.path == "/__test/clock" && req.method == "POST") {
-      // Either an absolute instant in epoch milliseconds or a shift of the current offset.
+      // An absolute instant in epoch milliseconds or a shift, and optionally stopping or
+      // restarting the clock ("frozen").
+      if (body.contains("frozen")) body.at("frozen").get<bool>() ? svc_.clock.freeze() : svc_.clock.thaw();
       if (body.contains("now_ms"))
-        svc_.clock.set_offset_millis(svc_.clock.offset_millis() + body.at("now_ms").get<std::int64_t>() -
-                                     svc_.clock.now_millis());
+        svc_.clock.set_now_millis(body.at("now_ms").get<std::int64_t>());
       else
-        svc_.clock.set_offset_millis(svc_.clock.offset_millis() + body.value("advance_ms", std::int64_t{0}));
-      reply({{"now", iso_utc(svc_.clock.now_millis())}, {"offset_ms", svc_.clock.offset_millis()}});
+        svc_.clock.advance_millis(body.value("advance_ms", std::int64_t{0}));
+      reply({{"now", iso_utc(svc_.clock.now_millis())}, {"offset_ms", svc_.clock.offset_millis()}, {"frozen", svc_.clock.frozen()}});
     } else if (req.path == "/__test/faults" && req.method == "POST") {
       svc_.faults.arm(body.at("method").get<std::string>(), body.at("path").get<std::string>(),
                       body.value("times", 1), body.value("status", 500));

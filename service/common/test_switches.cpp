@@ -5,9 +5,37 @@
 
 namespace velmora {
 
-std::int64_t Clock::now_millis() const {
+std::int64_t Clock::system_millis() const {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + offset_ms_.load();
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t Clock::now_millis() const {
+  auto frozen = frozen_at_.load();
+  return frozen != kRunning ? frozen : system_millis() + offset_ms_.load();
+}
+
+void Clock::freeze() {
+  if (!frozen()) frozen_at_ = now_millis();
+}
+
+void Clock::thaw() {
+  auto frozen = frozen_at_.exchange(kRunning);
+  if (frozen != kRunning) offset_ms_ = frozen - system_millis();
+}
+
+void Clock::advance_millis(std::int64_t ms) {
+  if (frozen())
+    frozen_at_ += ms;
+  else
+    offset_ms_ += ms;
+}
+
+void Clock::set_now_millis(std::int64_t ms) {
+  if (frozen())
+    frozen_at_ = ms;
+  else
+    offset_ms_ = ms - system_millis();
 }
 
 std::int64_t Clock::now_seconds() const { return now_millis() / 1000; }

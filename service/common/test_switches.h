@@ -18,9 +18,20 @@ class Clock {
   std::int64_t now_millis() const;
   void set_offset_millis(std::int64_t ms) { offset_ms_ = ms; }
   std::int64_t offset_millis() const { return offset_ms_; }
+  // Tests that compare waits to the second stop the clock, so the time their
+  // own requests take (passwords and codes hash slowly) does not move it.
+  void freeze();
+  void thaw();
+  bool frozen() const { return frozen_at_.load() != kRunning; }
+  // Moves the reading by `ms`, frozen or not.
+  void advance_millis(std::int64_t ms);
+  void set_now_millis(std::int64_t ms);
 
  private:
+  static constexpr std::int64_t kRunning = INT64_MIN;
+  std::int64_t system_millis() const;
   std::atomic<std::int64_t> offset_ms_{0};
+  std::atomic<std::int64_t> frozen_at_{kRunning};
 };
 
 std::string iso_utc(std::int64_t epoch_millis);

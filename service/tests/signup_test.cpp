@@ -107,16 +107,19 @@ TEST_F(SignupTest, AVerifiedNumberCreatesAShopItsOwnerCanSignInTo) {
 }
 
 TEST_F(SignupTest, ANumberWaitsBetweenCodesAndGetsFiveAnHour) {
+  // A stopped clock: the waits the service names are then exact, however slowly codes hash.
+  ASSERT_EQ(post("/__test/clock", {{"frozen", true}}).status, 200);
   const std::string phone = "201112340002";
   ASSERT_EQ(send_code(phone).status, 200);
   auto soon = send_code(phone);
   EXPECT_EQ(soon.status, 429);
   EXPECT_EQ(soon.code(), "SIGNUP_OTP_COOLDOWN");
-  // The service's own clock also moves while the test runs (each code is hashed slowly).
-  EXPECT_NEAR(soon.body["vars"]["wait_seconds"].get<int>(), 60, 2);
+  EXPECT_EQ(soon.body["vars"]["wait_seconds"].get<int>(), 60);
   advance(45'000);
-  EXPECT_NEAR(send_code(phone).body["vars"]["wait_seconds"].get<int>(), 15, 2);
-  advance(15'000);
+  EXPECT_EQ(send_code(phone).body["vars"]["wait_seconds"].get<int>(), 15);
+  advance(14'999);
+  EXPECT_EQ(send_code(phone).code(), "SIGNUP_OTP_COOLDOWN");
+  advance(1);
   for (int sent = 2; sent <= 5; ++sent) {
     ASSERT_EQ(send_code(phone).status, 200) << "code " << sent;
     advance(61'000);
@@ -125,11 +128,14 @@ TEST_F(SignupTest, ANumberWaitsBetweenCodesAndGetsFiveAnHour) {
   auto capped = send_code(phone);
   EXPECT_EQ(capped.status, 429);
   EXPECT_EQ(capped.code(), "SIGNUP_OTP_LIMIT");
-  EXPECT_NEAR(capped.body["vars"]["wait_seconds"].get<int>(), 3600 - 60 - 4 * 61, 10);
-  advance((3600 - 60 - 4 * 61) * 1000);
+  EXPECT_EQ(capped.body["vars"]["wait_seconds"].get<int>(), 3600 - 60 - 4 * 61);
+  advance((3600 - 60 - 4 * 61) * 1000 - 1);
+  EXPECT_EQ(send_code(phone).code(), "SIGNUP_OTP_LIMIT");
+  advance(1);
   EXPECT_EQ(send_code(phone).status, 200);
   // Only the newest code counts.
   EXPECT_EQ(verify(phone, last_code(phone)).status, 200);
+  ASSERT_EQ(post("/__test/clock", {{"frozen", false}}).status, 200);
 }
 
 TEST_F(SignupTest, ACodeExpiresAfterTenMinutes) {
