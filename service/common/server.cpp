@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -230,6 +231,27 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
   return ok;
 }
 
+namespace {
+
+// The HTTP library compresses every text body for a client that accepts it, at
+// its slowest setting and without looking at a Content-Encoding already set:
+// the site's brotli twins went out compressed twice, and each JSON answer to a
+// browser cost milliseconds. A body handed over with its length is sent as it
+// is, so every answer to such a client takes that path.
+void send_as_is(const httplib::Request& req, httplib::Response& res) {
+  if (res.body.empty() || !req.has_header("Accept-Encoding")) return;
+  auto body = std::make_shared<std::string>(std::move(res.body));
+  res.body.clear();
+  std::string type = res.get_header_value("Content-Type");
+  res.headers.erase("Content-Type");
+  res.set_content_provider(body->size(), type.c_str(),
+                           [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                             return sink.write(body->data() + offset, length);
+                           });
+}
+
+}  // namespace
+
 Server::Server(Services& svc, const Api& api)
     : svc_(svc), api_(api), limiter_(svc.settings.rate_per_second, svc.settings.rate_burst) {
   if (svc.settings.site_dir) site_.emplace(*svc.settings.site_dir);
@@ -254,9 +276,10 @@ Server::Server(Services& svc, const Api& api)
   // Failures the HTTP layer answers itself (oversized or unreadable requests) get the envelope too.
   http_.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& req,
                                                                        httplib::Response& res) {
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+    if (!res.body.empty() || res.content_provider_) return httplib::Server::HandlerResponse::Unhandled;
     apply_cors(req, res);
     res.set_content(envelope_for_status(res.status).dump(), "application/json");
+    send_as_is(req, res);
     log(req, res.status, 0, "-");
     return httplib::Server::HandlerResponse::Handled;
   }));
@@ -304,6 +327,11 @@ void Server::log(const httplib::Request& req, int status, double ms, const std::
 }
 
 void Server::handle(const httplib::Request& req, httplib::Response& res) {
+  route(req, res);
+  send_as_is(req, res);
+}
+
+void Server::route(const httplib::Request& req, httplib::Response& res) {
   const std::string& prefix = api_.catalogue().prefix();
   if (req.path.compare(0, prefix.size(), prefix) == 0 &&
       (req.path.size() == prefix.size() || req.path[prefix.size()] == '/')) {

@@ -37,6 +37,7 @@ class Server {
 
  private:
   void handle(const httplib::Request& req, httplib::Response& res);
+  void route(const httplib::Request& req, httplib::Response& res);
   void handle_api(const httplib::Request& req, httplib::Response& res, const std::string& path);
   bool handle_test_switch(const httplib::Request& req, httplib::Response& res);
   bool apply_cors(const httplib::Request& req, httplib::Response& res);

@@ -602,9 +602,13 @@ TEST(ServiceSite, ServesTheBuiltSiteOutsideTheApiPrefix) {
   ASSERT_EQ(route->status, 200);
   EXPECT_NE(route->body.find("entry"), std::string::npos);
   EXPECT_EQ(route->get_header_value("Cache-Control"), "no-cache");
+  // Bodies exactly as they left the service: a twin is already encoded and must go out once.
+  c.set_decompress(false);
   auto br = c.Get("/assets/app-1a2b.js", {{"Accept-Encoding", "gzip, br"}});
   ASSERT_EQ(br->status, 200);
+  EXPECT_EQ(br->get_header_value_count("Content-Encoding"), 1u);
   EXPECT_EQ(br->get_header_value("Content-Encoding"), "br");
+  EXPECT_EQ(br->get_header_value_count("Content-Type"), 1u);
   EXPECT_EQ(br->body, "BROTLI-BYTES");
   EXPECT_NE(br->get_header_value("Cache-Control").find("immutable"), std::string::npos);
   auto plain = c.Get("/assets/app-1a2b.js", {{"Accept-Encoding", "gzip"}});
@@ -616,6 +620,13 @@ TEST(ServiceSite, ServesTheBuiltSiteOutsideTheApiPrefix) {
   EXPECT_EQ(c.Get("/%2e%2e/secret.txt")->status, 404);
   // The API keeps its own answers under its prefix, even where a route has the same name.
   EXPECT_EQ(c.Get("/api/orders")->status, 401);
+  // A browser accepts compression: errors still carry their own code, and JSON goes out as written.
+  auto refused = c.Get("/api/orders", {{"Accept-Encoding", "gzip, deflate, br"}});
+  EXPECT_EQ(refused->status, 401);
+  EXPECT_FALSE(refused->has_header("Content-Encoding"));
+  EXPECT_EQ(json::parse(refused->body)["code"], "UNAUTHORIZED");
+  auto unknown = c.Get("/api/no/such/path", {{"Accept-Encoding", "br"}});
+  EXPECT_EQ(json::parse(unknown->body)["code"], "ROUTE_NOT_FOUND");
   fs::remove_all(site);
 }
 
