@@ -39,7 +39,7 @@ const onboardingRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: 'onboarding',
   beforeLoad: ({ location }) => requireSession(location.href),
-  component: lazyRouteComponent(() => import('./Login'), 'OnboardingPlaceholder'),
+  component: lazyRouteComponent(() => import('./OnboardingPlaceholder'), 'OnboardingPlaceholder'),
 });
 
 const dropUndefined: SearchMiddleware<Record<string, unknown>> = ({ search, next }) => {
