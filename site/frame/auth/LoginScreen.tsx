@@ -12,6 +12,7 @@ import { safeRedirect } from '../routes/redirect';
 import { AuthFrame } from './AuthFrame';
 import { OrbitIllustration } from './OrbitIllustration';
 import { PasswordInput } from './PasswordField';
+import { FormField } from '../controls/FormField';
 
 export function loginSchema(t: (key: string) => string) {
   return z.object({
@@ -56,44 +57,23 @@ export function LoginScreen() {
       }
     >
       <form className="vm-auth__form" onSubmit={(e) => void handleSubmit(signIn)(e)} noValidate>
-        <div className="vm-field">
-          <label className="vm-field__label" htmlFor="login-email">
-            {t('auth.login.email')}
-          </label>
-          <input
-            id="login-email"
-            className="vm-input vm-input--ltr"
-            type="email"
-            autoComplete="username"
-            inputMode="email"
-            placeholder={t('auth.login.emailPlaceholder')}
-            aria-invalid={errors.email ? true : undefined}
-            aria-describedby={errors.email ? 'login-email-error' : undefined}
-            {...register('email')}
-          />
-          {errors.email && (
-            <p className="vm-field__error" id="login-email-error">
-              {errors.email.message}
-            </p>
+        <FormField id="login-email" label={t('auth.login.email')} error={errors.email?.message}>
+          {(described) => (
+            <input
+              id="login-email"
+              className="vm-input vm-input--ltr"
+              type="email"
+              autoComplete="username"
+              inputMode="email"
+              placeholder={t('auth.login.emailPlaceholder')}
+              {...described}
+              {...register('email')}
+            />
           )}
-        </div>
-        <div className="vm-field">
-          <label className="vm-field__label" htmlFor="login-password">
-            {t('auth.login.password')}
-          </label>
-          <PasswordInput
-            id="login-password"
-            autoComplete="current-password"
-            aria-invalid={errors.password ? true : undefined}
-            aria-describedby={errors.password ? 'login-password-error' : undefined}
-            {...register('password')}
-          />
-          {errors.password && (
-            <p className="vm-field__error" id="login-password-error">
-              {errors.password.message}
-            </p>
-          )}
-        </div>
+        </FormField>
+        <FormField id="login-password" label={t('auth.login.password')} error={errors.password?.message}>
+          {(described) => <PasswordInput id="login-password" autoComplete="current-password" {...described} {...register('password')} />}
+        </FormField>
         <button type="submit" className="vm-btn vm-btn--primary vm-btn--block" disabled={isSubmitting}>
           {isSubmitting ? t('auth.login.submitting') : t('auth.login.submit')}
         </button>

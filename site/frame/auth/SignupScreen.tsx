@@ -15,6 +15,7 @@ import { PRIVACY_URL, TERMS_URL } from '../layout/links';
 import { AuthFrame } from './AuthFrame';
 import { CodeBoxes, type CodeBoxesHandle } from './CodeBoxes';
 import { PasswordInput } from './PasswordField';
+import { FormField } from '../controls/FormField';
 import { StrengthMeter } from './StrengthMeter';
 import { CODE_LENGTH, emptyCode, formatCountdown, secondsLeft } from './code';
 import { groupPhone, normalisePhoneInput, phoneProblem, signupPhone } from './phone';
@@ -407,13 +408,11 @@ function DetailsForm({ form, problem, onSubmit }: { form: ReturnType<typeof useF
   return (
     <form className="vm-auth__form" noValidate onSubmit={(e) => void handleSubmit(onSubmit)(e)}>
       {problem}
-      <div className="vm-field">
-        <label className="vm-field__label" htmlFor="signup-shop_name">
-          {t('signup.details.shopName')}
-        </label>
-        <input id="signup-shop_name" className="vm-input" autoComplete="organization" placeholder={t('signup.details.shopNamePlaceholder')} {...err('shop_name')} {...register('shop_name')} />
-        {message('shop_name')}
-      </div>
+      <FormField id="signup-shop_name" label={t('signup.details.shopName')} error={errors.shop_name?.message}>
+        {(described) => (
+          <input id="signup-shop_name" className="vm-input" autoComplete="organization" placeholder={t('signup.details.shopNamePlaceholder')} {...described} {...register('shop_name')} />
+        )}
+      </FormField>
       <fieldset className="vm-kind">
         <legend className="vm-field__label">{t('signup.details.kind')}</legend>
         <div className="vm-kind__cards">
@@ -426,47 +425,34 @@ function DetailsForm({ form, problem, onSubmit }: { form: ReturnType<typeof useF
           ))}
         </div>
       </fieldset>
-      <div className="vm-field">
-        <label className="vm-field__label" htmlFor="signup-owner_name">
-          {t('signup.details.ownerName')}
-        </label>
-        <input id="signup-owner_name" className="vm-input" autoComplete="name" placeholder={t('signup.details.ownerNamePlaceholder')} {...err('owner_name')} {...register('owner_name')} />
-        {message('owner_name')}
-      </div>
-      <div className="vm-field">
-        <label className="vm-field__label" htmlFor="signup-email">
-          {t('signup.details.email')}
-        </label>
-        <input
-          id="signup-email"
-          className="vm-input vm-input--ltr"
-          type="email"
-          inputMode="email"
-          autoComplete="email"
-          placeholder={t('auth.login.emailPlaceholder')}
-          aria-invalid={errors.email ? true : undefined}
-          aria-describedby={`${errors.email ? 'signup-email-error ' : ''}signup-email-hint`}
-          {...register('email')}
-        />
-        {message('email')}
-        <p className="vm-field__hint" id="signup-email-hint">
-          {t('signup.details.emailHint')}
-        </p>
-      </div>
-      <div className="vm-field">
-        <label className="vm-field__label" htmlFor="signup-password">
-          {t('signup.details.password')}
-        </label>
-        <PasswordInput
-          id="signup-password"
-          autoComplete="new-password"
-          aria-invalid={errors.password ? true : undefined}
-          aria-describedby={`${errors.password ? 'signup-password-error ' : ''}signup-strength`}
-          {...register('password')}
-        />
-        {message('password')}
-        <StrengthMeter password={password} id="signup-strength" />
-      </div>
+      <FormField id="signup-owner_name" label={t('signup.details.ownerName')} error={errors.owner_name?.message}>
+        {(described) => (
+          <input id="signup-owner_name" className="vm-input" autoComplete="name" placeholder={t('signup.details.ownerNamePlaceholder')} {...described} {...register('owner_name')} />
+        )}
+      </FormField>
+      <FormField id="signup-email" label={t('signup.details.email')} error={errors.email?.message} hint={t('signup.details.emailHint')}>
+        {(described) => (
+          <input
+            id="signup-email"
+            className="vm-input vm-input--ltr"
+            type="email"
+            inputMode="email"
+            autoComplete="email"
+            placeholder={t('auth.login.emailPlaceholder')}
+            {...described}
+            {...register('email')}
+          />
+        )}
+      </FormField>
+      <FormField
+        id="signup-password"
+        label={t('signup.details.password')}
+        error={errors.password?.message}
+        describedBy="signup-strength"
+        after={<StrengthMeter password={password} id="signup-strength" />}
+      >
+        {(described) => <PasswordInput id="signup-password" autoComplete="new-password" {...described} {...register('password')} />}
+      </FormField>
       <div className="vm-field">
         <label className="vm-consent">
           <input type="checkbox" {...err('consent')} {...register('consent')} />
