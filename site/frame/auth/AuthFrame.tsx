@@ -4,7 +4,7 @@
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { LanguageToggle, ThemeToggle } from '../controls';
-import { PRIVACY_URL, TERMS_URL } from '../layout/links';
+import { LegalLinks } from '../layout/LegalLinks';
 import './auth.css';
 
 export function ProductMark({ className }: { className?: string }) {
@@ -61,12 +61,7 @@ export function AuthFrame({ title, subtitle, side, corner, narrowAside, children
           {narrowAside && <div className="vm-auth__narrow">{narrowAside}</div>}
         </div>
         <nav className="vm-auth__legal" aria-label={t('auth.legal.label')}>
-          <a href={PRIVACY_URL} target="_blank" rel="noopener noreferrer">
-            {t('auth.legal.privacy')}
-          </a>
-          <a href={TERMS_URL} target="_blank" rel="noopener noreferrer">
-            {t('auth.legal.terms')}
-          </a>
+          <LegalLinks privacy={t('auth.legal.privacy')} terms={t('auth.legal.terms')} />
         </nav>
       </div>
     </main>

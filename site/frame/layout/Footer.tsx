@@ -1,7 +1,8 @@
 import { useTranslation } from 'react-i18next';
 import { useShopBrand } from '../permissions';
 import { businessDate } from '../format';
-import { PRIVACY_URL, TERMS_URL, publicSiteLink } from './links';
+import { publicSiteLink } from './links';
+import { LegalLinks } from './LegalLinks';
 
 export function Footer() {
   const { t, i18n } = useTranslation();
@@ -21,12 +22,7 @@ export function Footer() {
             {t('layout.footer.poweredBy')}
           </a>
         )}
-        <a href={PRIVACY_URL} target="_blank" rel="noopener noreferrer">
-          {t('layout.footer.privacy')}
-        </a>
-        <a href={TERMS_URL} target="_blank" rel="noopener noreferrer">
-          {t('layout.footer.terms')}
-        </a>
+        <LegalLinks privacy={t('layout.footer.privacy')} terms={t('layout.footer.terms')} />
       </span>
     </footer>
   );
