@@ -35,8 +35,9 @@ export function renderClient(catalogue) {
     "import type { QueryParams } from './http';",
     "import { call, cacheKey, type Operation, type PathArg } from './call';",
     '',
-    'export const operations = {',
+    // One constant per operation, so a bundle keeps only the operations its screens call.
   ];
+  const index = ['export const operations = {'];
   const body = [];
   for (const op of ops) {
     const name = operationName(op);
@@ -45,7 +46,9 @@ export function renderClient(catalogue) {
     const fields = [`method: '${op.method}'`, `path: '${op.path}'`, `query: ${op.query ? 'true' : 'false'}`, `body: '${op.body}'`, `area: '${op.area}'`];
     if (op.public) fields.push('public: true');
     if (op.stream) fields.push('stream: true');
-    lines.push(`  ${name}: { ${fields.join(', ')} },`);
+    const ref = `${name}Op`;
+    lines.push(`const ${ref} = { ${fields.join(', ')} } as const satisfies Operation;`);
+    index.push(`  ${name}: ${ref},`);
     if (op.stream) continue; // read as a stream by their own clients, not through here
 
     const params = pathParams(op.path);
@@ -56,7 +59,6 @@ export function renderClient(catalogue) {
     if (op.body !== 'none') args.push(`body: ${op.body === 'form' ? 'Record<string, unknown>' : 'unknown'}`);
     const q = op.query ? 'params' : 'undefined';
     const b = op.body !== 'none' ? 'body' : 'undefined';
-    const ref = `operations.${name}`;
     body.push(
       `export const ${name} = <T = unknown>(${[...args, 'signal?: AbortSignal'].join(', ')}): Promise<T> =>`,
       `  call<T>(${ref}, ${forward}, ${q}, ${b}, signal);`,
@@ -85,7 +87,8 @@ export function renderClient(catalogue) {
       );
     }
   }
-  lines.push('} as const satisfies Record<string, Operation>;', '', ...body, '');
+  index.push('} as const satisfies Record<string, Operation>;');
+  lines.push('', ...index, '', ...body, '');
   return lines.join('\n');
 }
 
