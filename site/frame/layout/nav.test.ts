@@ -1,13 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import { activePath, navPaths, paletteEntries, splitGroup, visibleNav, type NavEntry } from './nav';
 import { permissionsOf, profileFromDefaults } from '../permissions/profile';
+import { roleGrants } from '../permissions/catalogue';
 import { House } from 'lucide-react';
 
 const ids = (groups: ReturnType<typeof visibleNav>) =>
   groups.flatMap((g) => g.entries.flatMap((e) => (e.children ? e.children.map((c) => c.id) : [e.id])));
 
 const roleView = (role: string, setupPending = false) => {
-  const p = permissionsOf(profileFromDefaults('u', role));
+  const p = permissionsOf(profileFromDefaults('u', role, roleGrants(role)));
   return visibleNav({ canAny: p.canAny, platform: false, setupPending });
 };
 

@@ -47,9 +47,10 @@ const file = data as unknown as CatalogueFile;
 
 export const CATALOGUE_VERSION = file.version;
 export const PERMISSIONS: readonly PermissionEntry[] = file.permissions;
-const byKey = new Map(PERMISSIONS.map((e) => [e.key, e]));
+let byKey: Map<string, PermissionEntry> | null = null;
 
 export function permissionEntry(key: string): PermissionEntry | undefined {
+  byKey ??= new Map(PERMISSIONS.map((e) => [e.key, e]));
   return byKey.get(key);
 }
 

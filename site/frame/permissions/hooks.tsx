@@ -39,7 +39,11 @@ export function profileQuery(user: SessionUser | null, params?: { branch_id: str
         return profile;
       } catch (error) {
         // A service without profiles: the role's defaults from the catalogue.
-        if (isHttpClientError(error) && error.response?.status === 404) return profileFromDefaults(user!.id, String(user!.role));
+        // The catalogue (with every label) is loaded only on this path.
+        if (isHttpClientError(error) && error.response?.status === 404) {
+          const { roleGrants } = await import('./catalogue');
+          return profileFromDefaults(user!.id, String(user!.role), roleGrants(String(user!.role)));
+        }
         throw error;
       }
     },

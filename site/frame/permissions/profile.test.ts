@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { permissionsOf, profileFromDefaults, readProfile, readStoredProfile, writeStoredProfile } from './profile';
 import { memoryStorage } from '../session/storage';
+import { roleGrants } from './catalogue';
 
 const profile = readProfile({
   user_id: 'u1',
@@ -45,12 +46,12 @@ describe('permission checks', () => {
   });
 
   it('builds a branch manager from role defaults when the service has no profile', () => {
-    const p = permissionsOf(profileFromDefaults('u2', 'branch_manager'));
+    const p = permissionsOf(profileFromDefaults('u2', 'branch_manager', roleGrants('branch_manager')));
     expect(p.owner).toBe(false);
     expect(p.roleKinds).toEqual(['branch_manager']);
     expect([p.can('branches.read'), p.can('menu.items.read'), p.can('orders.read'), p.can('branches.create')]).toEqual([true, true, true, false]);
     expect(p.canAsk('branches.create')).toBe(false);
-    expect(permissionsOf(profileFromDefaults('u3', 'org_admin')).owner).toBe(true);
+    expect(permissionsOf(profileFromDefaults('u3', 'org_admin', roleGrants('org_admin'))).owner).toBe(true);
   });
 
   it('reads back the stored copy and refuses malformed ones', () => {

@@ -1,7 +1,6 @@
 // The permission profile and its checks. The server enforces everything again; these only
 // decide what the dashboard shows.
 import type { KeyValueStorage } from '../session/storage';
-import { roleGrants } from './catalogue';
 
 export interface PermissionProfile {
   user_id: string;
@@ -32,14 +31,17 @@ export interface Permissions {
 
 export const PLATFORM_ROLE = 'super_admin';
 
-/** The answer of a service without a profile endpoint: the role's defaults, nothing more. */
-export function profileFromDefaults(userId: string, role: string): PermissionProfile {
+/**
+ * The answer of a service without a profile endpoint: the role's defaults (`grants`, from the
+ * catalogue's roleGrants), nothing more.
+ */
+export function profileFromDefaults(userId: string, role: string, grants: Iterable<string>): PermissionProfile {
   return {
     user_id: userId,
     owner: role === 'org_admin',
     platform: false,
     role_kinds: [role],
-    capabilities: [...roleGrants(role)],
+    capabilities: [...grants],
     ask_manager: [],
     limits: {},
   };
