@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
 import { collectPageErrors, openContext, screenshot, startService, type Service } from './harness';
-import { launchChromium } from './session';
+import { launchChromium, pageProblems, signedIn } from './session';
 
 let service: Service;
 let browser: Browser;
@@ -36,6 +36,34 @@ describe('boot', () => {
     else expect(await heading.textContent()).toMatch(/[\u0600-\u06FF]/);
     await screenshot(page, `boot-${lang}`);
     expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it('opens a stored session with the band already hidden and asks for the first reads once', async () => {
+    const { context } = await signedIn(browser, service.origin, 'org_admin');
+    const page = await context.newPage();
+    const errors = collectPageErrors(page);
+    const asked: string[] = [];
+    page.on('request', (r) => {
+      const path = new URL(r.url()).pathname;
+      if (path === '/api/authz/me' || path === '/api/branches') asked.push(path);
+    });
+    // The boot module is held back: what the entry page does by itself shows first.
+    let release: () => void = () => undefined;
+    const held = new Promise<void>((r) => (release = r));
+    await page.route(/\/assets\/index-[^/]*\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(service.origin, { waitUntil: 'commit' });
+    await page.locator('#about-velmora').waitFor({ state: 'attached' });
+    expect(await page.locator('#about-velmora').isHidden()).toBe(true);
+    expect(asked).toEqual([]);
+    release();
+    await page.locator('[data-testid="sidebar"] nav a').first().waitFor();
+    await page.waitForLoadState('networkidle');
+    expect(asked.sort()).toEqual(['/api/authz/me', '/api/branches']);
+    expect(pageProblems(errors)).toEqual([]);
     await context.close();
   });
 

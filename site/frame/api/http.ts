@@ -1,4 +1,5 @@
 import { transport as defaultTransport, type TransportContext } from './transport';
+import { takeEarly } from './early';
 
 // The one HTTP client of the dashboard. It resolves to the parsed body and rejects with an
 // HttpClientError carrying the status, the error envelope and the request it belongs to.
@@ -100,6 +101,16 @@ export interface HttpClient {
   request<T = unknown>(config: RequestConfig): Promise<T>;
 }
 
+/** An answer already on its way, given up on as soon as the request is cancelled or times out. */
+function untilAborted(answer: Promise<Response>, signal: AbortSignal): Promise<Response> {
+  return new Promise((resolve, reject) => {
+    const abort = () => reject(new DOMException('The request was aborted.', 'AbortError'));
+    if (signal.aborted) return abort();
+    signal.addEventListener('abort', abort, { once: true });
+    answer.then(resolve, reject).finally(() => signal.removeEventListener('abort', abort));
+  });
+}
+
 function parseBody(text: string): unknown {
   if (text === '') return null;
   try {
@@ -168,12 +179,15 @@ export function createHttpClient(options: HttpClientOptions): HttpClient {
       try {
         let res: Response;
         try {
-          res = await doFetch(resolved.fullUrl, {
-            method: resolved.method,
-            headers: resolved.headers,
-            body,
-            signal: controller.signal,
-          });
+          const early = hasBody ? null : takeEarly(resolved.method, resolved.fullUrl, resolved.headers);
+          res = await (early
+            ? untilAborted(early, controller.signal)
+            : doFetch(resolved.fullUrl, {
+                method: resolved.method,
+                headers: resolved.headers,
+                body,
+                signal: controller.signal,
+              }));
         } catch {
           if (config.signal?.aborted) throw new HttpClientError('canceled', 'ERR_CANCELED', resolved);
           if (timedOut) throw new HttpClientError(`timeout of ${timeoutMs}ms exceeded`, 'ECONNABORTED', resolved);

@@ -34,6 +34,30 @@ export function storedToken(storage: KeyValueStorage): string | null {
   return typeof token === 'string' && token !== '' ? token : null;
 }
 
+/** What a signed-in user's requests speak for: the stored user and the app's chosen scope. */
+export interface ScopeInput {
+  role?: unknown;
+  org_id?: string | null | undefined;
+  branch_id?: string | null | undefined;
+}
+
+/**
+ * The organisation and branch sent with every request: platform staff speak for the
+ * organisation they picked, everyone else for their own; branch managers and cashiers always
+ * for their own branch, others for the branch they picked.
+ */
+export function requestScope(
+  user: ScopeInput | null,
+  selectedOrgId: string | null,
+  selectedBranchId: string | null,
+): { orgId: string | null; branchId: string | null } {
+  const own = user?.role === 'branch_manager' || user?.role === 'teller' ? (user.branch_id ?? null) : null;
+  return {
+    orgId: user?.role === 'super_admin' ? selectedOrgId : (user?.org_id ?? null),
+    branchId: own ?? selectedBranchId,
+  };
+}
+
 export const transport: TransportContext = createTransport();
 transport.setToken(storedToken(localStore()));
 

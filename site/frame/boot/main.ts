@@ -5,6 +5,7 @@ import { loadCore } from '../core';
 import { pageTheme } from '../theme/theme';
 import { localStore, sessionStore } from '../session/storage';
 import { loadSignedInLayout } from '../layout/load';
+import { startLayoutReads } from '../layout/first-reads';
 import { opensSignedInLayout } from './early';
 import { pageLanguage } from '../i18n/detect';
 import { loadDictionary } from '../i18n/registry';
@@ -30,6 +31,8 @@ async function boot(): Promise<void> {
   // too; its route takes it from here, and retries on its own should this early load fail.
   let warm: Promise<typeof import('../layout/warm')> | null = null;
   if (opensSignedInLayout(location.pathname, localStore())) {
+    // What the layout's first render reads goes out now, not once the modules are here.
+    startLayoutReads(localStore());
     warm = import('../layout/warm');
     warm.catch(() => undefined);
     loadSignedInLayout().catch(() => undefined);

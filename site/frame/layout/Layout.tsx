@@ -163,6 +163,9 @@ export function SignedInLayout() {
   const perms = usePermissions();
   const [collapsed, toggleSidebar] = useSidebarState();
   const [palette, setPalette] = useState(false);
+  // The palette (every entry, translated) is built the first time it opens, not with the shell.
+  const paletteUsed = useRef(false);
+  if (palette) paletteUsed.current = true;
   useLayoutEffects(orgId);
 
   // The staff set-up entry waits for the staff screens to report an unfinished set-up.
@@ -204,7 +207,7 @@ export function SignedInLayout() {
         </main>
         <Footer />
       </div>
-      <CommandPalette groups={groups} open={palette} onClose={() => setPalette(false)} />
+      {paletteUsed.current && <CommandPalette groups={groups} open={palette} onClose={() => setPalette(false)} />}
     </div>
   );
 }

@@ -1,6 +1,7 @@
 // The organisation records the layout itself needs: branches, the organisation, the shops list.
 import { useQuery } from '@tanstack/react-query';
 import { getBranchesQuery, getOrgsByOrgIdQuery, getOrgsQuery } from '../api';
+import { BRANCH_PARAMS } from './first-reads';
 
 export interface BranchRecord {
   id: string;
@@ -21,7 +22,7 @@ export interface OrgRecord {
 
 const list = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : Array.isArray((v as { items?: unknown })?.items) ? ((v as { items: T[] }).items) : []);
 
-export const BRANCH_PARAMS = { include_warehouses: 'true' } as const;
+export { BRANCH_PARAMS };
 
 export function useBranches(orgId: string | null) {
   const q = useQuery({ ...getBranchesQuery<unknown>(BRANCH_PARAMS), enabled: orgId !== null });

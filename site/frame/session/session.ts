@@ -1,7 +1,7 @@
 import type { QueryClient } from '@tanstack/react-query';
 import { createStore, type Store } from './store';
-import { readPersisted, writePersisted, STORAGE_KEYS, type KeyValueStorage } from './storage';
-import type { TransportContext } from '../api/transport';
+import { readPersisted, storedText as text, writePersisted, STORAGE_KEYS, type KeyValueStorage } from './storage';
+import { requestScope, type TransportContext } from '../api/transport';
 import { isTokenExpired } from './token';
 
 export { isTokenExpired };
@@ -61,7 +61,6 @@ export interface FrameStoresDeps {
   location?: () => PageLocation | null;
 }
 
-const text = (v: unknown): string | null => (typeof v === 'string' && v !== '' ? v : null);
 
 function readUser(v: unknown): SessionUser | null {
   if (!v || typeof v !== 'object' || Array.isArray(v)) return null;
@@ -115,10 +114,10 @@ export function createFrameStores(deps: FrameStoresDeps) {
   function deriveTransport(): void {
     const { user, token } = session.getState();
     const a = app.getState();
+    const scope = requestScope(user, a.selectedOrgId, a.selectedBranchId);
     transport.setToken(token);
-    transport.setOrg(user?.role === 'super_admin' ? a.selectedOrgId : (user?.org_id ?? null));
-    const own = user?.role === 'branch_manager' || user?.role === 'teller' ? (user.branch_id ?? null) : null;
-    transport.setBranch(own ?? a.selectedBranchId);
+    transport.setOrg(scope.orgId);
+    transport.setBranch(scope.branchId);
   }
   session.subscribe(deriveTransport);
   app.subscribe(deriveTransport);

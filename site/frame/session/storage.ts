@@ -109,6 +109,9 @@ export function setStoragesForTesting(next: { local?: KeyValueStorage; session?:
   if (next.session) session = next.session;
 }
 
+/** A stored text field: a non-empty string, else null. */
+export const storedText = (v: unknown): string | null => (typeof v === 'string' && v !== '' ? v : null);
+
 /**
  * Reads a persisted entry written as {"state": {...}, "version": 0}. Anything else (unparsable
  * JSON, a wrong shape, another version) counts as absent.
