@@ -4,7 +4,7 @@ import coreWasmUrl from '@velmora/core-wasm?url';
 import { loadCore } from '../core';
 import { pageTheme } from '../theme/theme';
 import { localStore, sessionStore } from '../session/storage';
-import { loadSignedInLayout } from '../layout/load';
+import { loadPlaceholderScreen, loadSignedInLayout } from '../layout/load';
 import { startLayoutReads } from '../layout/first-reads';
 import { opensSignedInLayout } from './early';
 import { pageLanguage } from '../i18n/detect';
@@ -36,6 +36,7 @@ async function boot(): Promise<void> {
     warm = import('../layout/warm');
     warm.catch(() => undefined);
     loadSignedInLayout().catch(() => undefined);
+    loadPlaceholderScreen().catch(() => undefined);
     // The layout's first render reads session storage (the onboarding choice); opening it
     // costs a round trip to the browser, better spent now while the network works.
     sessionStore();

@@ -1,6 +1,7 @@
 // The permission catalogue: one data file read by the dashboard and the local service alike,
 // so the sidebar, the access screens and the server's checks agree on every key.
-import data from '../../../contracts/permissions.json';
+// Named parts of the file, so that a bundle which never reads the catalogue leaves it out.
+import { groups, permissions, roles, version } from '../../../contracts/permissions.json';
 
 export type Tier = 'core' | 'configurable' | 'advanced' | 'legacy';
 export type Risk = 'normal' | 'money' | 'admin' | 'pii';
@@ -36,17 +37,15 @@ export interface PermissionGroup {
   advanced: PermissionEntry[];
 }
 
-interface CatalogueFile {
-  version: string;
-  groups: { key: string; label: Bilingual }[];
-  roles: { key: string; label: Bilingual }[];
-  permissions: PermissionEntry[];
+interface Labelled {
+  key: string;
+  label: Bilingual;
 }
 
-const file = data as unknown as CatalogueFile;
-
-export const CATALOGUE_VERSION = file.version;
-export const PERMISSIONS: readonly PermissionEntry[] = file.permissions;
+export const CATALOGUE_VERSION: string = version;
+export const PERMISSIONS = permissions as unknown as readonly PermissionEntry[];
+const GROUPS: readonly Labelled[] = groups;
+const ROLES: readonly Labelled[] = roles;
 let byKey: Map<string, PermissionEntry> | null = null;
 
 export function permissionEntry(key: string): PermissionEntry | undefined {
@@ -56,7 +55,7 @@ export function permissionEntry(key: string): PermissionEntry | undefined {
 
 /** Groups in display order with their visible entries; legacy names never show, empty groups drop. */
 export function permissionGroups(): PermissionGroup[] {
-  return file.groups
+  return GROUPS
     .map((g) => {
       const entries = PERMISSIONS.filter((e) => e.group === g.key && e.tier !== 'legacy');
       return {
@@ -84,7 +83,7 @@ export function roleGrants(role: string): Set<string> {
 }
 
 export function roleLabel(role: string, lang: string): string {
-  const r = file.roles.find((x) => x.key === role);
+  const r = ROLES.find((x) => x.key === role);
   if (!r) return role;
   return lang.startsWith('ar') ? r.label.ar : r.label.en;
 }

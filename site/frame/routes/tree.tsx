@@ -3,7 +3,7 @@
 import { createRootRoute, createRoute, createRouter, lazyRouteComponent, redirect, type AnyRoute, type SearchMiddleware } from '@tanstack/react-router';
 import { compactSearch, parseSearch, type Schema, type SearchOf } from '../search/params';
 import { parseLayoutSearch, scopeOf, type LayoutSearch } from '../layout/scope';
-import { loadSignedInLayout } from '../layout/load';
+import { loadPlaceholderScreen, loadSignedInLayout } from '../layout/load';
 import { frameStores, pageQueryClient } from '../session';
 import { businessDate } from '../format';
 import { activeZone, businessTime } from '../format/context';
@@ -15,7 +15,7 @@ import { RootScreen } from './Root';
 import { NotFound } from './NotFound';
 import { RouteError } from './RouteError';
 
-const placeholder = lazyRouteComponent(() => import('./Placeholder'), 'Placeholder');
+const placeholder = lazyRouteComponent(loadPlaceholderScreen, 'Placeholder');
 
 export const rootRoute = createRootRoute({ component: RootScreen, notFoundComponent: NotFound, errorComponent: RouteError });
 
