@@ -81,6 +81,8 @@ describe('guards and redirects', () => {
     await page.waitForURL((u) => u.pathname === '/login');
     expect(new URL(page.url()).search).toBe('?redirect=%2Fstaff%2Fpayroll');
     expect(await page.evaluate(() => JSON.parse(localStorage.getItem('velmora.auth') ?? '{}').state?.token ?? null)).toBeNull();
+    // The entry page hid the about band for the stored session; signed out, it is back.
+    await page.locator('#about-velmora').waitFor({ state: 'visible' });
     await context.close();
   });
 

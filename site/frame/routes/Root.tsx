@@ -24,6 +24,8 @@ export function RootScreen() {
   useEffect(() => {
     const about = document.getElementById('about-velmora');
     if (about) about.hidden = signedIn || pathname === '/signup';
+    // From here on the band's own hidden flag decides, not the entry page's first guess.
+    document.documentElement.removeAttribute('data-stored-session');
   }, [signedIn, pathname]);
 
   return (
