@@ -23,6 +23,10 @@ window.addEventListener('unhandledrejection', onRejection);
 
 async function boot(): Promise<void> {
   pageTheme();
+  // The core first: its file is usually here already, and it compiles off the main thread
+  // while everything below runs.
+  const core = loadCore(coreWasmUrl);
+  core.catch(() => undefined);
   // The dashboard's modules download and evaluate while the core compiles: nothing in them
   // calls the core before the mount below. A failure to load them is reported there.
   const dashboard = import('./mount');
@@ -44,7 +48,7 @@ async function boot(): Promise<void> {
   // English comes with the dashboard; the other language's dictionary only when the page shows it.
   const language = pageLanguage({ search: location.search, storage: localStore(), navigatorLanguages: navigator.languages });
   const dictionary = language === 'en' ? null : loadDictionary(language);
-  await loadCore(coreWasmUrl);
+  await core;
   const { mountDashboard } = await dashboard;
   await dictionary;
   try {
