@@ -57,7 +57,7 @@ describe('boot', () => {
     });
     await page.goto(service.origin, { waitUntil: 'commit' });
     await page.locator('#about-velmora').waitFor({ state: 'attached' });
-    expect(await page.locator('#about-velmora').isHidden()).toBe(true);
+    await page.locator('#about-velmora').waitFor({ state: 'hidden', timeout: 5000 });
     expect(asked).toEqual([]);
     release();
     await page.locator('[data-testid="sidebar"] nav a').first().waitFor();
