@@ -5,9 +5,9 @@ import { useTranslation } from 'react-i18next';
 import { useForm } from 'react-hook-form';
 import { zodResolver } from '@hookform/resolvers/zod';
 import { z } from 'zod';
-import { toast } from 'sonner';
 import { getErrorMessage, isHttpClientError, postAuthLogin } from '../api';
 import { frameStores, type SessionUser } from '../session';
+import { toasts } from '../api/toast';
 import { safeRedirect } from '../routes/redirect';
 import { AuthFrame } from './AuthFrame';
 import { OrbitIllustration } from './OrbitIllustration';
@@ -39,8 +39,8 @@ export function LoginScreen() {
       frameStores().signIn(answer.token, answer.user);
       await navigate({ href: safeRedirect(redirect), replace: true });
     } catch (error) {
-      if (isHttpClientError(error) && error.response?.status === 401) toast.error(t('auth.login.invalidCredentials'));
-      else toast.error(getErrorMessage(error));
+      if (isHttpClientError(error) && error.response?.status === 401) toasts.error(t('auth.login.invalidCredentials'));
+      else toasts.error(getErrorMessage(error));
     }
   }
 

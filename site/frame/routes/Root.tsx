@@ -1,8 +1,8 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Outlet, useRouterState } from '@tanstack/react-router';
 import { useTranslation } from 'react-i18next';
-import { Toaster } from 'sonner';
 import { useSession } from '../session';
+import { whenToastsLoad } from '../api/toast';
 
 /** The root of every page: title, the about band, and the toasts. */
 export function RootScreen() {
@@ -10,6 +10,9 @@ export function RootScreen() {
   const signedIn = useSession((s) => s.token !== null);
   const pathname = useRouterState({ select: (s) => s.location.pathname });
   const previousTitle = useRef<string | null>(null);
+  // The toast list joins the page with the first toast (the library keeps what was raised before).
+  const [Toaster, setToaster] = useState<typeof import('sonner').Toaster | null>(null);
+  useEffect(() => whenToastsLoad((library) => setToaster(() => library.Toaster)), []);
 
   useEffect(() => {
     if (signedIn) {
@@ -31,7 +34,7 @@ export function RootScreen() {
   return (
     <>
       <Outlet />
-      <Toaster position="top-center" richColors closeButton dir={i18n.dir(i18n.language)} />
+      {Toaster && <Toaster position="top-center" richColors closeButton dir={i18n.dir(i18n.language)} />}
     </>
   );
 }

@@ -1,4 +1,3 @@
-import { toast } from 'sonner';
 import type { QueryClient } from '@tanstack/react-query';
 import { createFrameStores, type AppState, type FrameStores, type SessionState } from './session';
 import { localStore } from './storage';
@@ -9,7 +8,7 @@ import { getErrorMessage } from '../api/errors';
 import { startI18n } from '../i18n/i18n';
 import { installBusinessTime, installPhoneCanonical, setFormatLanguage, setFormatZone } from '../format/context';
 import { frameSettings } from '../api/env';
-import { installErrorToast } from '../api/toast';
+import { toasts } from '../api/toast';
 import { business_date, day_bounds, local_instant, local_parts, phone_canonical, week_start } from '../core';
 
 export type { AppState, SessionState, SessionUser, Role, ScopePreset, FrameStores } from './session';
@@ -28,10 +27,9 @@ export function startSession(): { stores: FrameStores; queryClient: QueryClient 
   // loaded before the dashboard mounts and is only called once something is formatted.
   installBusinessTime({ business_date, local_parts, day_bounds, local_instant, week_start });
   installPhoneCanonical(phone_canonical);
-  installErrorToast();
   const i18n = startI18n();
   const queryClient = createQueryClient({
-    notify: (message, id) => void toast.error(message, { id }),
+    notify: (message, id) => toasts.error(message, { id }),
     describe: (error) => getErrorMessage(error),
   });
   const stores = createFrameStores({
