@@ -1,10 +1,13 @@
 // The dashboard's first load, in one run:
-//   node bench/site/run.mjs [build-dir]        (default: build; needs site/ and service/ there)
+//   node bench/site/run.mjs [build-dir]        (default: build; needs site/, core/ and service/ there)
 // 1. What /login downloads: every script and style sheet the page asks for, brotli-compressed
 //    at quality 11, against the goal of 200 KB.
 // 2. Navigation to the signed-in layout being interactive (its sidebar links rendered) in
 //    headless Chromium, beside a bare React page built by the same Vite and plugin, served by
 //    the same kind of static server, measured the same way. Goal: within 1.5x the bare page.
+//    A third page shows the floor under that figure: the pieces the dashboard cannot start
+//    without (React, the router, the query cache, i18n and the calculation core), loaded the
+//    way the dashboard loads them, rendering one translated link and nothing of our own.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { createServer as netServer } from 'node:net';
@@ -53,21 +56,56 @@ async function startService() {
   throw new Error('the service did not start');
 }
 
-// The bare page: React mounting one button, built with the dashboard's Vite and React plugin.
-async function buildBarePage() {
-  // Inside the repository, so the page resolves the same installed React.
-  const root = mkdtempSync(join(repo, 'node_modules', '.velmora-bare-'));
-  writeFileSync(join(root, 'index.html'), '<!doctype html><html><head><meta charset="utf-8"><title>bare</title></head><body><div id="root"></div><script type="module" src="/main.jsx"></script></body></html>');
-  writeFileSync(
-    join(root, 'main.jsx'),
-    "import { createRoot } from 'react-dom/client';\nfunction App() { return <button id=\"ready\" onClick={() => {}}>Ready</button>; }\ncreateRoot(document.getElementById('root')).render(<App />);\n",
-  );
+// Reference pages, built with the dashboard's Vite and React plugin inside the repository (so
+// they resolve the same installed packages), each showing #ready once it is interactive.
+async function buildPage(name, files) {
+  const root = mkdtempSync(join(repo, 'node_modules', `.velmora-${name}-`));
+  for (const [path, text] of Object.entries(files)) {
+    mkdirSync(join(root, path, '..'), { recursive: true });
+    writeFileSync(join(root, path), text);
+  }
   await build({ root, configFile: false, logLevel: 'silent', plugins: [react()], resolve: { dedupe: ['react', 'react-dom'] }, build: { outDir: join(root, 'dist'), target: 'es2022' } });
   return { root, dist: join(root, 'dist') };
 }
 
+const html = (head = '') => `<!doctype html><html><head><meta charset="utf-8"><title>reference</title>${head}</head><body><div id="root"></div><script type="module" src="/main.jsx"></script></body></html>`;
+
+// The bare page: React mounting one button.
+const buildBarePage = () =>
+  buildPage('bare', {
+    'index.html': html(),
+    'main.jsx': "import { createRoot } from 'react-dom/client';\nfunction App() { return <button id=\"ready\" onClick={() => {}}>Ready</button>; }\ncreateRoot(document.getElementById('root')).render(<App />);\n",
+  });
+
+// The floor: the core compiles while the libraries load, as in the dashboard's boot, then one
+// route renders one translated link through the query cache.
+const buildFloorPage = () =>
+  buildPage('floor', {
+    'index.html': html('<link rel="preload" as="fetch" type="application/wasm" crossorigin href="/core.wasm">'),
+    'public/core.wasm': readFileSync(join(buildDir, 'core/velmora-core.wasm')),
+    'main.jsx': "const core = WebAssembly.instantiateStreaming(fetch('/core.wasm'), {});\nconst app = import('./app.jsx');\nawait core;\n(await app).start();\n",
+    'app.jsx': `import { createRoot } from 'react-dom/client';
+import { QueryClient, QueryClientProvider, useQuery } from '@tanstack/react-query';
+import { createRootRoute, createRoute, createRouter, RouterProvider, Link, Outlet } from '@tanstack/react-router';
+import i18next from 'i18next';
+import { initReactI18next, useTranslation } from 'react-i18next';
+export function start() {
+  i18next.use(initReactI18next).init({ lng: 'en', initImmediate: false, resources: { en: { translation: { home: 'Home', items_one: '{{count}} item', items_other: '{{count}} items' } } } });
+  const queryClient = new QueryClient();
+  function Home() {
+    const { t } = useTranslation();
+    const q = useQuery({ queryKey: ['items'], queryFn: async () => 1 });
+    return <nav><Link id="ready" to="/">{t('home')} {t('items', { count: q.data ?? 0 })}</Link></nav>;
+  }
+  const rootRoute = createRootRoute({ component: Outlet });
+  const router = createRouter({ routeTree: rootRoute.addChildren([createRoute({ getParentRoute: () => rootRoute, path: '/', component: Home })]) });
+  createRoot(document.getElementById('root')).render(<QueryClientProvider client={queryClient}><RouterProvider router={router} /></QueryClientProvider>);
+}
+`,
+  });
+
 function serveStatic(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
   const server = createServer((req, res) => {
     const path = new URL(req.url, 'http://x').pathname;
     const file = join(dir, path === '/' ? 'index.html' : path);
@@ -102,6 +140,8 @@ async function timeToReady(browser, url, selector, init) {
 const service = await startService();
 const bare = await buildBarePage();
 const bareServer = await serveStatic(bare.dist);
+const floor = await buildFloorPage();
+const floorServer = await serveStatic(floor.dist);
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
@@ -136,24 +176,26 @@ try {
     fn: (auth) => localStorage.setItem('velmora.auth', JSON.stringify({ state: auth, version: 0 })),
     arg: { token: login.token, user: login.user },
   };
-  const layout = [];
-  const barePage = [];
-  // One warm-up of each: the first launch of a context pays for the browser's own start.
-  await timeToReady(browser, `${service.origin}/?preset=30d`, '[data-testid="sidebar"] nav a', seed);
-  await timeToReady(browser, bareServer.origin, '#ready');
+  const pages = [
+    { name: 'signed-in layout', url: `${service.origin}/?preset=30d`, ready: '[data-testid="sidebar"] nav a', init: seed, runs: [] },
+    { name: 'bare React page', url: bareServer.origin, ready: '#ready', runs: [] },
+    { name: 'libraries floor', url: floorServer.origin, ready: '#ready', runs: [] },
+  ];
+  // One warm-up of each (the first launch of a context pays for the browser's own start), then
+  // the pages in turn, the order reversed every other round so neither always goes first.
+  for (const p of pages) await timeToReady(browser, p.url, p.ready, p.init);
   for (let i = 0; i < RUNS; i++) {
-    layout.push(await timeToReady(browser, `${service.origin}/?preset=30d`, '[data-testid="sidebar"] nav a', seed));
-    barePage.push(await timeToReady(browser, bareServer.origin, '#ready'));
+    for (const p of i % 2 ? [...pages].reverse() : pages) p.runs.push(await timeToReady(browser, p.url, p.ready, p.init));
   }
-  const l = median(layout);
-  const b = median(barePage);
+  const [l, b, f] = pages.map((p) => median(p.runs));
   console.log(`navigation to interactive, median of ${RUNS}:`);
-  console.log(`  signed-in layout  ${l.toFixed(0)} ms   (runs: ${layout.map((x) => x.toFixed(0)).join(', ')})`);
-  console.log(`  bare React page   ${b.toFixed(0)} ms   (runs: ${barePage.map((x) => x.toFixed(0)).join(', ')})`);
+  for (const p of pages) console.log(`  ${p.name.padEnd(17)} ${median(p.runs).toFixed(0)} ms   (runs: ${p.runs.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`  ratio ${(l / b).toFixed(2)}x (goal <= 1.5x): ${l / b <= 1.5 ? 'met' : 'NOT met'}`);
+  console.log(`  the libraries floor alone: ${(f / b).toFixed(2)}x the bare page; the dashboard's own work adds ${(l - f).toFixed(0)} ms`);
 } finally {
   await browser.close();
   bareServer.stop();
+  floorServer.stop();
   service.stop();
-  rmSync(bare.root, { recursive: true, force: true });
+  for (const page of [bare, floor]) rmSync(page.root, { recursive: true, force: true });
 }
