@@ -182,7 +182,7 @@ try {
     { name: 'libraries floor', url: floorServer.origin, ready: '#ready', runs: [] },
   ];
   // One warm-up of each (the first launch of a context pays for the browser's own start), then
-  // the pages in turn, the order reversed every other round so neither always goes first.
+  // the pages in turn, the order reversed every other round so no page always goes first.
   for (const p of pages) await timeToReady(browser, p.url, p.ready, p.init);
   for (let i = 0; i < RUNS; i++) {
     for (const p of i % 2 ? [...pages].reverse() : pages) p.runs.push(await timeToReady(browser, p.url, p.ready, p.init));
