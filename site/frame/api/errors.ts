@@ -57,6 +57,14 @@ export function errorCode(error: unknown): string | null {
   return typeof code === 'string' ? code : null;
 }
 
+/** The form field a refusal is about (`vars.field`, for example `lines[2].qty`), when it names one. */
+export function errorField(error: unknown): string | null {
+  const vars = envelopeOf(error).vars;
+  if (!vars || typeof vars !== 'object' || Array.isArray(vars)) return null;
+  const field = (vars as Record<string, unknown>).field;
+  return typeof field === 'string' && field !== '' ? field : null;
+}
+
 export function isRateLimited(error: unknown): boolean {
   return isHttpClientError(error) && error.response?.status === 429;
 }

@@ -2,7 +2,7 @@
 // with its key, cached-query and mutation forms), the error message resolver, the cache
 // helpers and hooks, and the image upload field.
 export * from './catalogue.gen';
-export { getErrorMessage, isRateLimited, isStaleRefusal, needsVelmora, velmoraActionFor, velmoraContactHref, errorCode } from './errors';
+export { getErrorMessage, isRateLimited, isStaleRefusal, needsVelmora, velmoraActionFor, velmoraContactHref, errorCode, errorField } from './errors';
 export type { ErrorEnvelope, ErrorMessageOptions } from './errors';
 export { HttpClientError, isHttpClientError, isCancellation, type QueryParams } from './http';
 export { invalidatePrefixes, queryKeyFor, STALE_TIME_MS, GC_TIME_MS } from './query';

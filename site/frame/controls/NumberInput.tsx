@@ -1,4 +1,4 @@
-import { useEffect, useId, useState, type KeyboardEvent } from 'react';
+import { useEffect, useId, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { commitNumber, decimalsOf, stepNumber, type NumberRules } from './logic';
 import { FieldLabel } from './FieldLabel';
@@ -6,7 +6,11 @@ import { FieldLabel } from './FieldLabel';
 export interface NumberInputProps extends NumberRules {
   value: number | null;
   onChange: (value: number | null) => void;
-  label?: string;
+  label?: ReactNode;
+  /** A message from outside (the form's check or the service's); the control's own reading wins. */
+  error?: string;
+  /** Told whenever the text cannot be taken as it stands (unreadable, empty, out of range), and when it can again. */
+  onProblem?: (message: string | null) => void;
   /** Shown after range figures, for example " min" or " %". */
   unit?: string;
   showSteppers?: boolean;
@@ -16,11 +20,16 @@ export interface NumberInputProps extends NumberRules {
 const display = (v: number | null, decimals: number) =>
   v === null ? '' : new Intl.NumberFormat('en-US', { maximumFractionDigits: decimals, useGrouping: true }).format(v);
 
-export function NumberInput({ value, onChange, label, unit = '', showSteppers, id, ...rules }: NumberInputProps) {
+export function NumberInput({ value, onChange, label, error, onProblem, unit = '', showSteppers, id, ...rules }: NumberInputProps) {
   const { t } = useTranslation();
   const decimals = decimalsOf(rules);
   const [text, setText] = useState(display(value, decimals));
-  const [message, setMessage] = useState<string | null>(null);
+  const [message, setLocalMessage] = useState<string | null>(null);
+  const setMessage = (next: string | null) => {
+    setLocalMessage(next);
+    onProblem?.(next);
+  };
+  const shown = message ?? error ?? null;
   const autoId = useId();
   const inputId = id ?? autoId;
 
@@ -81,7 +90,8 @@ export function NumberInput({ value, onChange, label, unit = '', showSteppers, i
           id={inputId}
           className="vm-input vm-input--ltr vm-figure"
           inputMode="decimal"
-          aria-invalid={message !== null}
+          aria-invalid={shown !== null}
+          aria-describedby={shown ? `${inputId}-error` : undefined}
           value={text}
           onChange={(e) => setText(e.target.value)}
           onBlur={commit}
@@ -93,9 +103,9 @@ export function NumberInput({ value, onChange, label, unit = '', showSteppers, i
           </button>
         ) : null}
       </div>
-      {message ? (
-        <p className="vm-field__error" role="alert">
-          {message}
+      {shown ? (
+        <p className="vm-field__error" id={`${inputId}-error`} role="alert">
+          {shown}
         </p>
       ) : null}
     </div>

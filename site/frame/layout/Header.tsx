@@ -4,7 +4,7 @@ import { LogOut, PanelLeft, Search, SlidersHorizontal } from 'lucide-react';
 import { frameStores, useSession } from '../session';
 import { initials } from '../format';
 import { LanguageToggle, ThemeToggle } from '../controls';
-import { Popover } from './Popover';
+import { Popover } from '../ui/Popover';
 import { ScopeControls } from './ScopeControls';
 import { useMedia } from './useMedia';
 

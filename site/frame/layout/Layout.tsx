@@ -20,6 +20,7 @@ import { visibleNav } from './nav';
 import { deriveZone, useBranches, useOrg } from './data';
 import { useLayoutSearch } from './useScope';
 import { readSidebarCookie, sidebarCookie } from './links';
+import { UiLocale } from '../ui/locale';
 
 const ONBOARDING_SKIP_KEY = 'velmora.onboarding.skip';
 
@@ -192,6 +193,7 @@ export function SignedInLayout() {
   if (!perms.ready && !perms.error) return null;
 
   return (
+    <UiLocale>
     <div className="vm-shell" data-sidebar={collapsed ? 'collapsed' : 'open'} data-testid="signed-in-layout">
       <a href="#vm-main" className="vm-skip">
         {t('layout.skipToContent')}
@@ -209,5 +211,6 @@ export function SignedInLayout() {
       </div>
       {paletteUsed.current && <CommandPalette groups={groups} open={palette} onClose={() => setPalette(false)} />}
     </div>
+    </UiLocale>
   );
 }

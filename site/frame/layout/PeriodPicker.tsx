@@ -2,7 +2,7 @@ import { useMemo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { CalendarDays, ChevronLeft, ChevronRight } from 'lucide-react';
 import { formatBusinessDate, formatWeekday, formatDate, localeOf } from '../format';
-import { Popover } from './Popover';
+import { Popover } from '../ui/Popover';
 import { monthGrid, orderedRange, PRESETS, rangeOf } from './scope';
 import { useDayClock, useScope } from './useScope';
 

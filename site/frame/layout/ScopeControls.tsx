@@ -4,7 +4,7 @@ import { useTranslation } from 'react-i18next';
 import { Building2, Check, ChevronsUpDown } from 'lucide-react';
 import { frameStores, useAppStore } from '../session';
 import { usePermissions } from '../permissions';
-import { Popover } from './Popover';
+import { Popover } from '../ui/Popover';
 import { PeriodPicker } from './PeriodPicker';
 import { useBranches, useOrgs } from './data';
 import { useScope } from './useScope';

@@ -2,19 +2,21 @@
 // rules, and whether the list is filtered.
 import { useMemo } from 'react';
 import { useNavigate, useRouterState } from '@tanstack/react-router';
-import { changeSearch, clearFilters, isFiltered, parseSearch, type SearchOf } from '../search/params';
+import { changeSearch, clearFilters, isFiltered, parseSearch, type Schema, type SearchOf } from '../search/params';
 import { SCHEMAS, type SchemaPath } from './schemas';
 
-export interface ListSearch<P extends SchemaPath> {
-  search: SearchOf<(typeof SCHEMAS)[P]>;
+export interface SchemaSearch<S extends Schema> {
+  search: SearchOf<S>;
   /** Sets values; anything but a tab, a view or the page itself goes back to page 1. */
-  set(patch: Partial<SearchOf<(typeof SCHEMAS)[P]>>, options?: { replace?: boolean }): void;
+  set(patch: Partial<SearchOf<S>>, options?: { replace?: boolean }): void;
   filtered: boolean;
   clear(): void;
 }
 
-export function useListSearch<P extends SchemaPath>(path: P): ListSearch<P> {
-  const schema = SCHEMAS[path];
+export type ListSearch<P extends SchemaPath> = SchemaSearch<(typeof SCHEMAS)[P]>;
+
+/** The address of the current route read through `schema`. */
+export function useSchemaSearch<S extends Schema>(schema: S): SchemaSearch<S> {
   const raw = useRouterState({ select: (s) => s.location.search as Record<string, unknown> });
   const navigate = useNavigate();
   const search = useMemo(() => parseSearch(schema, raw), [schema, raw]);
@@ -32,4 +34,8 @@ export function useListSearch<P extends SchemaPath>(path: P): ListSearch<P> {
       void navigate({ to: '.', search: ((prev: Record<string, unknown>) => clearFilters(schema, { ...prev, ...parseSearch(schema, prev) })) as never });
     },
   };
+}
+
+export function useListSearch<P extends SchemaPath>(path: P): ListSearch<P> {
+  return useSchemaSearch(SCHEMAS[path]);
 }

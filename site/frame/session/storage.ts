@@ -19,6 +19,8 @@ export const STORAGE_KEYS = {
   // Reserved for an older token entry: never read, kept so nothing else takes the name.
   token: 'velmora.token',
   listPrefix: 'velmora.list.',
+  // Columns a user hid in a table, per table: velmora.table.<table id>.
+  tablePrefix: 'velmora.table.',
 } as const;
 
 export function memoryStorage(): KeyValueStorage {

@@ -1,0 +1,27 @@
+// Keeps unsaved edits from being lost: leaving the screen through the router asks first, and
+// closing or reloading the window gets the browser's own question.
+import { useRef } from 'react';
+import { useBlocker } from '@tanstack/react-router';
+import { useTranslation } from 'react-i18next';
+import { useConfirm } from '../../layout/confirm';
+
+export function useLeaveGuard(unsaved: boolean): void {
+  const { t } = useTranslation();
+  const confirm = useConfirm();
+  const unsavedNow = useRef(unsaved);
+  unsavedNow.current = unsaved;
+  useBlocker({
+    shouldBlockFn: async () => {
+      if (!unsavedNow.current) return false;
+      const leave = await confirm({
+        title: t('ui.form.leaveTitle'),
+        description: t('ui.form.leaveText'),
+        confirmLabel: t('ui.form.leaveConfirm'),
+        cancelLabel: t('ui.form.leaveCancel'),
+        destructive: true,
+      });
+      return !leave;
+    },
+    enableBeforeUnload: () => unsavedNow.current,
+  });
+}
