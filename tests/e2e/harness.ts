@@ -30,7 +30,7 @@ export interface Service {
   stop: () => Promise<void>;
 }
 
-export async function startService(extraArgs: string[] = []): Promise<Service> {
+export async function startService(extraArgs: string[] = [], options: { siteDir?: string } = {}): Promise<Service> {
   const binary = join(buildDir, 'service/velmora-service');
   if (!existsSync(binary)) throw new Error(`the local service is not built (${binary})`);
   const port = await freePort();
@@ -39,7 +39,7 @@ export async function startService(extraArgs: string[] = []): Promise<Service> {
     binary,
     // The flows sign in far more often than a person would: the sign-in rate limit stays on
     // but out of their way.
-    ['--port', String(port), '--data-dir', dataDir, '--site-dir', join(buildDir, 'site'), '--demo', '--login-rate', '1000', ...extraArgs],
+    ['--port', String(port), '--data-dir', dataDir, '--site-dir', options.siteDir ?? join(buildDir, 'site'), '--demo', '--login-rate', '1000', ...extraArgs],
     { stdio: ['ignore', 'pipe', 'pipe'] },
   );
   let log = '';
@@ -115,5 +115,5 @@ export function collectPageErrors(page: Page): string[] {
 
 export async function screenshot(page: Page, name: string): Promise<void> {
   mkdirSync(artifactsDir, { recursive: true });
-  await page.screenshot({ path: join(artifactsDir, `${name}.png`) });
+  await page.screenshot({ path: join(artifactsDir, `${name}.png`), animations: 'disabled' });
 }

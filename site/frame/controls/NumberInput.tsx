@@ -1,4 +1,4 @@
-import { useEffect, useId, useState, type KeyboardEvent, type ReactNode } from 'react';
+import { useEffect, useId, useState, type KeyboardEvent, type ReactNode, type Ref } from 'react';
 import { useTranslation } from 'react-i18next';
 import { commitNumber, decimalsOf, stepNumber, type NumberRules } from './logic';
 import { FieldLabel } from './FieldLabel';
@@ -11,6 +11,8 @@ export interface NumberInputProps extends NumberRules {
   error?: string;
   /** Told whenever the text cannot be taken as it stands (unreadable, empty, out of range), and when it can again. */
   onProblem?: (message: string | null) => void;
+  /** The input element, for a form that focuses the first field with a problem. */
+  inputRef?: Ref<HTMLInputElement>;
   /** Shown after range figures, for example " min" or " %". */
   unit?: string;
   showSteppers?: boolean;
@@ -20,7 +22,7 @@ export interface NumberInputProps extends NumberRules {
 const display = (v: number | null, decimals: number) =>
   v === null ? '' : new Intl.NumberFormat('en-US', { maximumFractionDigits: decimals, useGrouping: true }).format(v);
 
-export function NumberInput({ value, onChange, label, error, onProblem, unit = '', showSteppers, id, ...rules }: NumberInputProps) {
+export function NumberInput({ value, onChange, label, error, onProblem, inputRef, unit = '', showSteppers, id, ...rules }: NumberInputProps) {
   const { t } = useTranslation();
   const decimals = decimalsOf(rules);
   const [text, setText] = useState(display(value, decimals));
@@ -87,6 +89,7 @@ export function NumberInput({ value, onChange, label, error, onProblem, unit = '
           </button>
         ) : null}
         <input
+          ref={inputRef}
           id={inputId}
           className="vm-input vm-input--ltr vm-figure"
           inputMode="decimal"

@@ -188,6 +188,13 @@ const screens = [
   page('settings/staff-pool'),
 ] as const;
 
+// The toolkit's own page, in development builds only (the dev server and the kit build, `vite
+// build --mode kit`); the condition is fixed at build time, so a production bundle has no trace of it.
+const KIT_PAGE = import.meta.env.DEV || import.meta.env.MODE === 'kit';
+const kitRoutes: AnyRoute[] = KIT_PAGE
+  ? [createRoute({ getParentRoute: () => rootRoute, path: '__kit', component: lazyRouteComponent(() => import('../ui/kit/KitPage'), 'KitPage') })]
+  : [];
+
 // Old addresses render nothing: the address is replaced before anything loads.
 const redirects: AnyRoute[] = REDIRECTS.map(({ from, to, carry }) =>
   createRoute({
@@ -205,6 +212,7 @@ export const routeTree = rootRoute.addChildren([
   onboardingRoute,
   layoutRoute.addChildren([...screens]),
   ...(redirects as never[]),
+  ...(kitRoutes as never[]),
 ]);
 
 export function createAppRouter() {

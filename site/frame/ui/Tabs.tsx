@@ -15,8 +15,8 @@ export interface TabsProps<V extends string> {
   tabs: readonly TabItem<V>[];
   selected: V;
   onSelect: (id: V) => void;
-  /** The panel of the selected tab; leave out when the tabs only switch what the page shows below. */
-  children?: ReactNode;
+  /** What the selected tab shows. */
+  children: ReactNode;
 }
 
 export function Tabs<V extends string>({ label, tabs, selected, onSelect, children }: TabsProps<V>) {
@@ -30,12 +30,11 @@ export function Tabs<V extends string>({ label, tabs, selected, onSelect, childr
           </Tab>
         ))}
       </TabList>
-      {children !== undefined &&
-        tabs.map((tab) => (
-          <TabPanel key={tab.id} id={tab.id} className="vm-tabs__panel">
-            {tab.id === selected ? children : null}
-          </TabPanel>
-        ))}
+      {tabs.map((tab) => (
+        <TabPanel key={tab.id} id={tab.id} className="vm-tabs__panel">
+          {tab.id === selected ? children : null}
+        </TabPanel>
+      ))}
     </AriaTabs>
   );
 }

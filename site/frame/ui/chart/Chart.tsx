@@ -25,7 +25,7 @@ export function Chart({ height = 260, ...spec }: ChartSpec & { height?: number }
         </button>
       </figcaption>
       {!asTable && (
-        <div className="vm-chart__canvas" style={{ blockSize: height }} aria-hidden="true">
+        <div className="vm-chart__canvas" style={{ blockSize: height }} aria-hidden="true" inert>
           <Suspense fallback={<span className="vm-skeleton vm-skeleton--block" />}>
             <ChartCanvas spec={spec} rtl={rtl} height={height} />
           </Suspense>

@@ -20,7 +20,7 @@ export default function ChartCanvas({ spec, rtl, height }: { spec: ChartSpec; rt
     const key = spec.series[0]?.key ?? 'value';
     return (
       <ResponsiveContainer width="100%" height={height}>
-        <PieChart>
+        <PieChart accessibilityLayer={false}>
           <Pie data={data} dataKey={key} nameKey={spec.x.key} innerRadius="55%" outerRadius="85%" paddingAngle={1} isAnimationActive={false}>
             {data.map((_, i) => (
               <Cell key={i} fill={color(i)} />
@@ -44,7 +44,7 @@ export default function ChartCanvas({ spec, rtl, height }: { spec: ChartSpec; rt
   const Chart = spec.kind === 'bar' ? BarChart : spec.kind === 'line' ? LineChart : AreaChart;
   return (
     <ResponsiveContainer width="100%" height={height}>
-      <Chart data={data} margin={{ top: 8, right: 8, bottom: 8, left: 8 }}>
+      <Chart accessibilityLayer={false} data={data} margin={{ top: 8, right: 8, bottom: 8, left: 8 }}>
         {axes}
         {spec.series.map((s, i) =>
           spec.kind === 'bar' ? (

@@ -31,6 +31,7 @@ function BoundNumber({ name, label, decimals, step, unit, toShown, toKept, min, 
       value={kept === null ? null : toShown(kept)}
       onChange={(v) => field.onChange(v === null ? null : toKept(v))}
       onProblem={(message) => kit?.setProblem(name, message)}
+      inputRef={field.ref}
       error={fieldState.error?.message}
       decimals={decimals}
       step={step}

@@ -1,5 +1,6 @@
 // The top of a screen: its title, its actions at the end, and its tabs, which live in the
-// address as `tab` so a link or a reload opens the same tab.
+// address as `tab` so a link or a reload opens the same tab; the screen's body is the
+// selected tab's panel.
 import type { ReactNode } from 'react';
 import { Tabs, type TabItem } from '../Tabs';
 
@@ -16,10 +17,12 @@ export interface PageHeaderProps<V extends string> {
   description?: ReactNode;
   actions?: ReactNode;
   tabs?: PageTabs<V>;
+  /** The screen below the header; with tabs it is the selected tab's panel. */
+  children?: ReactNode;
 }
 
-export function PageHeader<V extends string>({ title, description, actions, tabs }: PageHeaderProps<V>) {
-  return (
+export function PageHeader<V extends string>({ title, description, actions, tabs, children }: PageHeaderProps<V>) {
+  const head = (
     <header className="vm-page-header">
       <div className="vm-page-header__top">
         <div className="vm-page-header__titles">
@@ -28,7 +31,21 @@ export function PageHeader<V extends string>({ title, description, actions, tabs
         </div>
         {actions && <div className="vm-page-header__actions">{actions}</div>}
       </div>
-      {tabs && <Tabs label={tabs.label} tabs={tabs.items} selected={tabs.selected} onSelect={tabs.onSelect} />}
     </header>
+  );
+  if (!tabs)
+    return (
+      <>
+        {head}
+        {children}
+      </>
+    );
+  return (
+    <>
+      {head}
+      <Tabs label={tabs.label} tabs={tabs.items} selected={tabs.selected} onSelect={tabs.onSelect}>
+        {children}
+      </Tabs>
+    </>
   );
 }
