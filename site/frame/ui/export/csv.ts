@@ -73,6 +73,6 @@ export const csvWriter: ExportWriter = {
     const out = new Uint8Array(body.length + 3);
     out.set([0xef, 0xbb, 0xbf]);
     out.set(body, 3);
-    return out;
+    return { bytes: out, rows: request.sheets[0]?.rows.length ?? 0 };
   },
 };

@@ -57,7 +57,8 @@ export type FromWorker =
 export interface ExportWriter {
   extension: string;
   mime: string;
-  write(request: ExportRequest, io: WriterIo): Promise<Uint8Array>;
+  /** The file's bytes and how many rows it holds. */
+  write(request: ExportRequest, io: WriterIo): Promise<{ bytes: Uint8Array; rows: number }>;
 }
 
 export interface WriterIo {
@@ -71,10 +72,6 @@ export class ExportCancelled extends Error {
     super('export cancelled');
     this.name = 'ExportCancelled';
   }
-}
-
-export function rowCount(request: ExportRequest): number {
-  return request.sheets.reduce((n, s) => n + s.rows.length, 0);
 }
 
 /** `{filename}-{YYYY-MM-DD}.{extension}` */

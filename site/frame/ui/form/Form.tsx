@@ -7,7 +7,7 @@ import { useTranslation } from 'react-i18next';
 import { TriangleAlert } from 'lucide-react';
 import { getErrorMessage, type ErrorMessageOptions } from '../../api/errors';
 import { FormKitContext, type FormKit } from './context';
-import { useLeaveGuard } from './leave-guard';
+import { LeaveGuard } from './leave-guard';
 import { applyServerError } from './server-errors';
 
 export interface FormProps<T extends FieldValues> {
@@ -32,7 +32,6 @@ export function Form<T extends FieldValues>({ form, onSubmit, savedValues, error
   const problems = useRef(new Map<string, string>());
   const [formProblem, setFormProblem] = useState<string | null>(null);
   const { isDirty, isSubmitting } = form.formState;
-  useLeaveGuard(guardLeaving && isDirty && !isSubmitting);
 
   const kit = useMemo<FormKit>(
     () => ({
@@ -89,6 +88,7 @@ export function Form<T extends FieldValues>({ form, onSubmit, savedValues, error
   return (
     <FormProvider {...form}>
       <FormKitContext.Provider value={kit}>
+        {guardLeaving && <LeaveGuard unsaved={isDirty && !isSubmitting} />}
         <form className={className} onSubmit={submit} noValidate data-testid={testId} aria-label={rest['aria-label']}>
           {formProblem && (
             <div className="vm-form__problem" role="alert">

@@ -1,6 +1,6 @@
 // Keeps unsaved edits from being lost: leaving the screen through the router asks first, and
 // closing or reloading the window gets the browser's own question.
-import { useRef } from 'react';
+import { useEffect, useRef } from 'react';
 import { useBlocker } from '@tanstack/react-router';
 import { useTranslation } from 'react-i18next';
 import { useConfirm } from '../../layout/confirm';
@@ -22,6 +22,23 @@ export function useLeaveGuard(unsaved: boolean): void {
       });
       return !leave;
     },
-    enableBeforeUnload: () => unsavedNow.current,
+    // The window's own question is asked below, whatever kind of history the router keeps.
+    enableBeforeUnload: false,
   });
+  useEffect(() => {
+    if (!unsaved) return undefined;
+    const hold = (event: BeforeUnloadEvent) => {
+      event.preventDefault();
+      // Older engines show their question only when a text is set.
+      event.returnValue = '';
+    };
+    window.addEventListener('beforeunload', hold);
+    return () => window.removeEventListener('beforeunload', hold);
+  }, [unsaved]);
+}
+
+/** The guard as a part of a form, so forms outside a router (tests, dialogs) can leave it out. */
+export function LeaveGuard({ unsaved }: { unsaved: boolean }) {
+  useLeaveGuard(unsaved);
+  return null;
 }

@@ -22,6 +22,7 @@ import type { Paging } from './paging';
 export const ROW_HEIGHT = 40;
 const SKELETON_ROWS = 8;
 const PAGE_JUMP = 10;
+const FIRST_RECT = { width: 1200, height: 640 };
 
 export interface TableEmpty {
   title: string;
@@ -131,7 +132,11 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
     () =>
       columns.map((spec) => ({
         id: spec.id,
-        accessorFn: spec.value,
+        // Missing values are undefined to the engine, which keeps them last in both directions.
+        accessorFn: (row: Row) => {
+          const v = spec.value(row);
+          return v === null || v === '' ? undefined : v;
+        },
         header: spec.header,
         enableSorting: spec.sortable ?? false,
         enableHiding: !spec.alwaysShown,
@@ -167,7 +172,8 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
 
   const tableRows = table.getRowModel().rows;
   const scrollRef = useRef<HTMLDivElement>(null);
-  const virtualizer = useVirtualizer({ count: tableRows.length, getScrollElement: () => scrollRef.current, estimateSize: () => ROW_HEIGHT, overscan: 6 });
+  // The first draw assumes a screenful, so rows appear in the first commit rather than after a measuring pass.
+  const virtualizer = useVirtualizer({ count: tableRows.length, getScrollElement: () => scrollRef.current, estimateSize: () => ROW_HEIGHT, overscan: 6, initialRect: FIRST_RECT });
   const [active, setActive] = useState(0);
   const focusWanted = useRef(false);
   useEffect(() => {
