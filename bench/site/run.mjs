@@ -8,6 +8,10 @@
 //    A third page shows the floor under that figure: the pieces the dashboard cannot start
 //    without (React, the router, the query cache, i18n and the calculation core), loaded the
 //    way the dashboard loads them, rendering one translated link and nothing of our own.
+// 3. The data table of the screen toolkit, on the kit build of the site: the first screen of a
+//    10,000-row × 8-column table against a 100-row one (goal: within +50 ms), and a scroll
+//    through all 10,000 rows with every frame timed (goal: 60 frames per second, dropped frames
+//    counted).
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { createServer as netServer } from 'node:net';
@@ -24,6 +28,8 @@ const buildDir = resolve(process.argv[2] ?? join(repo, 'build'));
 const siteDir = join(buildDir, 'site');
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
 const PASSWORD = 'bench-pass-2026';
+// A fast fling: ten 40-pixel rows a frame, 24,000 pixels a second at 60 frames per second.
+const SCROLL_STEP = 400;
 
 const freePort = () =>
   new Promise((ok) => {
@@ -37,10 +43,10 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const br = (buf) => brotliCompressSync(buf, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length;
 
-async function startService() {
+async function startService(site = siteDir) {
   const port = await freePort();
   const dataDir = mkdtempSync(join(tmpdir(), 'velmora-bench-'));
-  const child = spawn(join(buildDir, 'service/velmora-service'), ['--port', String(port), '--data-dir', dataDir, '--site-dir', siteDir, '--demo'], {
+  const child = spawn(join(buildDir, 'service/velmora-service'), ['--port', String(port), '--data-dir', dataDir, '--site-dir', site, '--demo'], {
     stdio: 'ignore',
     env: { ...process.env, VELMORA_DEMO_PASSWORD: PASSWORD },
   });
@@ -137,7 +143,61 @@ async function timeToReady(browser, url, selector, init) {
   return ms;
 }
 
+// The kit build: the production build with the toolkit's development page, which the
+// benchmark page of the table lives on.
+async function buildKitSite() {
+  const outDir = join(buildDir, 'site-kit');
+  await build({ configFile: join(repo, 'vite.config.ts'), mode: 'kit', logLevel: 'silent', build: { outDir } });
+  return outDir;
+}
+
+// Inside the page: scrolls the table from top to bottom, a fixed distance each frame, and
+// times every frame. A frame that took longer than one refresh counts the refreshes it missed.
+const scrollThrough = (pxPerFrame) =>
+  new Promise((done) => {
+    const scroller = window.__tableBench.scroller();
+    const stamps = [];
+    const step = (now) => {
+      stamps.push(now);
+      if (scroller.scrollTop + scroller.clientHeight >= scroller.scrollHeight - 1) {
+        const gaps = stamps.slice(1).map((t, i) => t - stamps[i]);
+        const refresh = [...gaps].sort((a, b) => a - b)[Math.floor(gaps.length / 2)];
+        const dropped = gaps.reduce((n, g) => n + Math.max(0, Math.round(g / refresh) - 1), 0);
+        const seconds = (stamps[stamps.length - 1] - stamps[0]) / 1000;
+        done({ frames: gaps.length, dropped, seconds, fps: gaps.length / seconds, refresh, rows: scroller.querySelectorAll('tbody tr.vm-table__row').length });
+        return;
+      }
+      scroller.scrollTop += pxPerFrame;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+
+async function tableBench(browser, origin) {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+  await context.addInitScript(() => localStorage.setItem('velmora.lang', 'en'));
+  const page = await context.newPage();
+  await page.goto(`${origin}/__kit?bench=table`);
+  await page.waitForFunction(() => document.body.dataset.benchReady === 'true');
+  const mount = async (rows) => {
+    const ms = await page.evaluate((n) => window.__tableBench.mount(n), rows);
+    await page.evaluate(() => window.__tableBench.unmount());
+    return ms;
+  };
+  for (const n of [100, 10_000, 100, 10_000]) await mount(n);
+  const small = [];
+  const large = [];
+  for (let i = 0; i < RUNS * 2; i++) {
+    for (const n of i % 2 ? [10_000, 100] : [100, 10_000]) (n === 100 ? small : large).push(await mount(n));
+  }
+  await page.evaluate(() => window.__tableBench.mount(10_000));
+  const scroll = await page.evaluate(scrollThrough, SCROLL_STEP);
+  await context.close();
+  return { small: median(small), large: median(large), smallRuns: small, largeRuns: large, scroll };
+}
+
 const service = await startService();
+const kitService = await startService(await buildKitSite());
 const bare = await buildBarePage();
 const bareServer = await serveStatic(bare.dist);
 const floor = await buildFloorPage();
@@ -192,10 +252,23 @@ try {
   for (const p of pages) console.log(`  ${p.name.padEnd(17)} ${median(p.runs).toFixed(0)} ms   (runs: ${p.runs.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`  ratio ${(l / b).toFixed(2)}x (goal <= 1.5x): ${l / b <= 1.5 ? 'met' : 'NOT met'}`);
   console.log(`  the libraries floor alone: ${(f / b).toFixed(2)}x the bare page; the dashboard's own work adds ${(l - f).toFixed(0)} ms`);
+
+  // 3. The data table.
+  const table = await tableBench(browser, kitService.origin);
+  const extra = table.large - table.small;
+  console.log(`data table, 8 columns, first screen drawn (median of ${table.smallRuns.length}):`);
+  console.log(`  100 rows     ${table.small.toFixed(1)} ms   (runs: ${table.smallRuns.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  10,000 rows  ${table.large.toFixed(1)} ms   (runs: ${table.largeRuns.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  10,000 rows take ${extra >= 0 ? '+' : ''}${extra.toFixed(1)} ms more (goal <= +50 ms): ${extra <= 50 ? 'met' : 'NOT met'}`);
+  const sc = table.scroll;
+  console.log(`data table, scrolling through 10,000 rows at ${SCROLL_STEP} px a frame (${sc.rows} rows drawn at a time):`);
+  console.log(`  ${sc.frames} frames in ${sc.seconds.toFixed(2)} s = ${sc.fps.toFixed(1)} frames per second (refresh ${sc.refresh.toFixed(1)} ms), ${sc.dropped} dropped`);
+  console.log(`  goal 60 frames per second with no dropped frame: ${sc.fps >= 59.5 && sc.dropped === 0 ? 'met' : 'NOT met'}`);
 } finally {
   await browser.close();
   bareServer.stop();
   floorServer.stop();
   service.stop();
+  kitService.stop();
   for (const page of [bare, floor]) rmSync(page.root, { recursive: true, force: true });
 }

@@ -1,3 +1,4 @@
+import { dateTimeFormat } from './intl-cache';
 import {
   activeZone,
   businessTime,
@@ -40,7 +41,7 @@ export function normaliseMeridiem(text: string): string {
 }
 
 function spell(date: Date, lang: FormatLanguage, options: Intl.DateTimeFormatOptions): string {
-  const text = new Intl.DateTimeFormat(localeOf(lang), { ...options, timeZone: 'UTC' }).format(date);
+  const text = dateTimeFormat(localeOf(lang), { ...options, timeZone: 'UTC' }).format(date);
   return normaliseMeridiem(stripBidiMarks(text));
 }
 

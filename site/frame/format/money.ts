@@ -1,3 +1,4 @@
+import { numberFormat } from './intl-cache';
 import { DASH, formatLanguage, LRI, MINUS, PDI, type FormatLanguage } from './context';
 
 // Amounts travel as integer piastres and are shown in currency units. Money always uses en-US
@@ -45,7 +46,7 @@ export function formatMoney(piastres: number | null | undefined, options: MoneyO
   const units = piastres / 100;
   const max = options.maxFractionDigits ?? Math.max(options.fractionDigits ?? 2, 2);
   const min = Math.min(options.fractionDigits ?? 2, max);
-  const figure = new Intl.NumberFormat('en-US', {
+  const figure = numberFormat('en-US', {
     minimumFractionDigits: min,
     maximumFractionDigits: max,
   }).format(Math.abs(units));
@@ -64,7 +65,7 @@ export function formatSignedMoney(piastres: number | null | undefined, options: 
 export function formatCompactMoney(piastres: number | null | undefined, options: Pick<MoneyOptions, 'currency' | 'lang'> = {}): string {
   if (typeof piastres !== 'number' || !Number.isFinite(piastres)) return DASH;
   const units = piastres / 100;
-  const figure = new Intl.NumberFormat('en-US', { notation: 'compact', maximumFractionDigits: 1 }).format(Math.abs(units));
+  const figure = numberFormat('en-US', { notation: 'compact', maximumFractionDigits: 1 }).format(Math.abs(units));
   const sign = figure === '0' || units >= 0 ? '' : MINUS;
   return assemble(sign, figure, options);
 }

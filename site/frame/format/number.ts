@@ -1,3 +1,4 @@
+import { numberFormat } from './intl-cache';
 import { DASH, formatLanguage, localeOf, MINUS, stripBidiMarks, type FormatLanguage } from './context';
 
 interface LangOption {
@@ -16,13 +17,13 @@ function withMinus(text: string): string {
 export function formatNumber(value: number | null | undefined, options: Intl.NumberFormatOptions & LangOption = {}): string {
   const { lang = formatLanguage(), ...intl } = options;
   const n = finite(value) ? value : 0;
-  return withMinus(new Intl.NumberFormat(localeOf(lang), intl).format(n));
+  return withMinus(numberFormat(localeOf(lang), intl).format(n));
 }
 
 export function formatCompactNumber(value: number | null | undefined, options: LangOption = {}): string {
   if (!finite(value)) return DASH;
   return withMinus(
-    new Intl.NumberFormat(localeOf(options.lang ?? formatLanguage()), {
+    numberFormat(localeOf(options.lang ?? formatLanguage()), {
       notation: 'compact',
       maximumFractionDigits: 1,
     }).format(value),
@@ -32,7 +33,7 @@ export function formatCompactNumber(value: number | null | undefined, options: L
 export function formatPercent(ratio: number | null | undefined, options: LangOption = {}): string {
   if (!finite(ratio)) return DASH;
   return withMinus(
-    new Intl.NumberFormat(localeOf(options.lang ?? formatLanguage()), {
+    numberFormat(localeOf(options.lang ?? formatLanguage()), {
       style: 'percent',
       maximumFractionDigits: 1,
     }).format(ratio),

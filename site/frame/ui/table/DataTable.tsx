@@ -124,6 +124,8 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
   const { t } = useTranslation();
   const lang = useUiLanguage();
   const [hidden, setHidden] = useHiddenColumns(tableId);
+  const rowIdRef = useRef(rowId);
+  rowIdRef.current = rowId;
   const [localSort, setLocalSort] = useState('');
   const sortText = onSort ? (sort ?? '') : localSort;
   const collator = useMemo(() => new Intl.Collator(lang === 'ar' ? 'ar' : 'en', { numeric: true, sensitivity: 'base' }), [lang]);
@@ -157,7 +159,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
   const table = useReactTable({
     data,
     columns: columnDefs,
-    getRowId: (row) => rowId(row),
+    getRowId: (row) => rowIdRef.current(row),
     state: { sorting, columnVisibility: visibility, rowSelection },
     manualSorting: sortOn === 'service',
     enableRowSelection: !!selection,
@@ -229,11 +231,20 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
   const padTop = virtualRows[0]?.start ?? 0;
   const padBottom = virtualRows.length ? virtualizer.getTotalSize() - (virtualRows[virtualRows.length - 1]?.end ?? 0) : 0;
   const state: 'loading' | 'error' | 'empty' | 'rows' = error && !rows?.length ? 'error' : rows === undefined || (loading && !rows.length) ? 'loading' : rows.length === 0 ? 'empty' : 'rows';
-  const allSelected = table.getIsAllRowsSelected();
-  const someSelected = table.getIsSomeRowsSelected();
   const hideable = table.getAllLeafColumns().filter((c) => c.getCanHide());
-  const totalFigures = totals ? visibleSpecs.map((spec) => (spec.total ? (typeof totals === 'object' ? totals[spec.id] : columnTotal(spec, data)) : undefined)) : [];
   const visibleKey = visibleSpecs.map((s) => s.id).join(',');
+  // Whole-list figures are worked out when the rows change, not on every scroll step.
+  const { allSelected, someSelected } = useMemo(() => {
+    if (!selection || data.length === 0) return { allSelected: false, someSelected: false };
+    const chosen = new Set(selection.selected);
+    let n = 0;
+    for (const row of data) if (chosen.has(rowIdRef.current(row))) n++;
+    return { allSelected: n === data.length, someSelected: n > 0 && n < data.length };
+  }, [data, selection?.selected]);
+  const totalFigures = useMemo(
+    () => (totals ? visibleSpecs.map((spec) => (spec.total ? (typeof totals === 'object' ? totals[spec.id] : columnTotal(spec, data)) : undefined)) : []),
+    [totals, visibleKey, data],
+  );
 
   return (
     <div className="vm-table" data-testid={testId} data-state={state}>
