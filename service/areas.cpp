@@ -2,6 +2,7 @@
 
 #include "admin/branches.h"
 #include "admin/orgs.h"
+#include "admin/users.h"
 #include "frame/accounts.h"
 #include "frame/auth.h"
 #include "frame/authz.h"
@@ -19,14 +20,19 @@ std::vector<store::Migration> migrations() {
   return all;
 }
 
+std::vector<store::RenamedMigration> renamed_migrations() { return frame::signup_renamed_migrations(); }
+
 void install(Api& api, Services& svc) {
+  svc.watch_directory();
   admin::install_orgs(api, svc);
   admin::install_branches(api, svc);
+  admin::install_users(api, svc);
   frame::install_accounts(svc);
   frame::install_auth(api);
   frame::install_authz(api);
   frame::install_realtime(api);
-  frame::install_signup(api, svc, frame::outbox_sender(svc));
+  // No messaging gateway is wired: codes reach only the outbox of the test switches.
+  frame::install_signup(api, svc, svc.settings.test_switches ? frame::outbox_sender(svc) : frame::CodeSender{});
   frame::install_timezones(api);
 }
 

@@ -7,6 +7,8 @@
 namespace velmora::areas {
 
 std::vector<store::Migration> migrations();
+// Steps recorded under another id by earlier versions.
+std::vector<store::RenamedMigration> renamed_migrations();
 void install(Api& api, Services& svc);
 
 }  // namespace velmora::areas

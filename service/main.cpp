@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
     store::SqliteDatabase db((fs::path(settings.data_dir) / "velmora.db").string(),
                              static_cast<std::size_t>(settings.db_connections));
-    auto applied = db.migrate(areas::migrations());
+    auto applied = db.migrate(areas::migrations(), areas::renamed_migrations());
     if (!applied.empty()) std::cerr << "applied " << applied.size() << " schema step(s)\n";
 
     EventBus bus(static_cast<std::size_t>(settings.event_buffer));
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     FaultSwitch faults;
     Outbox outbox;
     Services svc{settings, db, bus, clock, signer, PermissionCatalogue::builtin(), login_limiter, faults, outbox, {}};
-    Api api(Catalogue::builtin());
+    Api api(Catalogue::builtin(), PermissionCatalogue::builtin());
     areas::install(api, svc);
 
     if (settings.demo && !seed::demo(svc, std::cout))

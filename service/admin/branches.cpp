@@ -5,213 +5,87 @@
 #include "common/crypto.h"
 #include "common/json_writer.h"
 #include "common/read_cache.h"
-#include "frame/zones.h"
+#include "common/rows.h"
 
 namespace velmora::admin {
 
 namespace {
 
-#define BRANCH_COLUMNS                                                                                            \
-  "id, org_id, kind, name, phone, address, timezone, is_active, printer_brand, printer_ip, printer_port, "       \
-  "latitude, longitude, geo_radius_meters, tax_rate, tax_inclusive, service_charge_rate, service_charge_taxable, " \
-  "old_bill_hours, standard_float, created_at"
+using namespace fields;
 
-void column(JsonWriter& w, const store::Row& r, std::size_t i, char kind) {
-  if (r.is_null(i)) {
-    w.null();
-    return;
-  }
-  switch (kind) {
-    case 'i': w.value(r.integer(i)); break;
-    case 'r': w.value(r.real(i)); break;
-    case 'b': w.value(r.flag(i)); break;
-    default: w.value(r.text(i));
-  }
-}
+const Table kBranches("branches", {{"id", Col::Text},
+                                   {"org_id", Col::Text},
+                                   {"kind", Col::Text},
+                                   {"name", Col::Text},
+                                   {"phone", Col::Text},
+                                   {"address", Col::Text},
+                                   {"timezone", Col::Text},
+                                   {"is_active", Col::Bool},
+                                   {"printer_brand", Col::Text},
+                                   {"printer_ip", Col::Text},
+                                   {"printer_port", Col::Int},
+                                   {"latitude", Col::Real},
+                                   {"longitude", Col::Real},
+                                   {"geo_radius_meters", Col::Int},
+                                   {"tax_rate", Col::Real},
+                                   {"tax_inclusive", Col::Bool},
+                                   {"service_charge_rate", Col::Real},
+                                   {"service_charge_taxable", Col::Bool},
+                                   {"old_bill_hours", Col::Int},
+                                   {"standard_float", Col::Int},
+                                   {"created_at", Col::Instant}});
 
-// Field names and kinds in BRANCH_COLUMNS order: t text, i integer, r real, b boolean.
-constexpr std::pair<const char*, char> kBranchFields[] = {
-    {"id", 't'},           {"org_id", 't'},         {"kind", 't'},
-    {"name", 't'},         {"phone", 't'},          {"address", 't'},
-    {"timezone", 't'},     {"is_active", 'b'},      {"printer_brand", 't'},
-    {"printer_ip", 't'},   {"printer_port", 'i'},   {"latitude", 'r'},
-    {"longitude", 'r'},    {"geo_radius_meters", 'i'}, {"tax_rate", 'r'},
-    {"tax_inclusive", 'b'}, {"service_charge_rate", 'r'}, {"service_charge_taxable", 'b'},
-    {"old_bill_hours", 'i'}, {"standard_float", 'i'}, {"created_at", 't'}};
-
-void write_branch(JsonWriter& w, const store::Row& r) {
-  w.begin_object();
-  for (std::size_t i = 0; i < std::size(kBranchFields); ++i) {
-    w.key(kBranchFields[i].first);
-    column(w, r, i, kBranchFields[i].second);
-  }
-  w.end_object();
-}
-
-std::string branch_text(const store::Row& r) {
-  JsonWriter w;
-  write_branch(w, r);
-  return w.take();
-}
-
-json branch_json(const store::Row& r) { return json::parse(branch_text(r)); }
-
-ApiError invalid(const std::string& field, const std::string& why) {
-  return ApiError(422, "VALIDATION_FAILED", "Bad request: " + field + " " + why, "تحقق من الحقول المحددة",
-                  {{"field", field}});
-}
-
-std::optional<std::string> text_field(const json& body, const char* f, std::size_t max, bool nullable) {
-  const auto& v = body.at(f);
-  if (v.is_null()) {
-    if (!nullable) throw invalid(f, "is required");
-    return std::nullopt;
-  }
-  if (!v.is_string()) throw invalid(f, "must be text");
-  auto s = v.get<std::string>();
-  auto b = s.find_first_not_of(" \t\r\n");
-  s = b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-  if (s.size() > max) throw invalid(f, "is too long");
-  if (s.empty()) {
-    if (!nullable) throw invalid(f, "is required");
-    return std::nullopt;
-  }
-  return s;
-}
-
-bool is_timezone_name(const std::string& s) {
-  if (s.empty() || s.size() > 64) return false;
-  for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '+')) return false;
-  return true;
-}
-
-store::Value to_value(const json& v) {
-  if (v.is_null()) return nullptr;
-  if (v.is_boolean()) return std::int64_t{v.get<bool>()};
-  if (v.is_number_integer()) return v.get<std::int64_t>();
-  if (v.is_number()) return v.get<double>();
-  return v.get<std::string>();
+Check within(double limit) {
+  return [limit](const json& v) -> std::optional<Problem> {
+    if (std::fabs(v.get<double>()) <= limit) return std::nullopt;
+    return Problem{"range", "is out of range", "خارج النطاق المسموح", {}, "COORDINATES_OUT_OF_RANGE"};
+  };
 }
 
 }  // namespace
 
-json check_branch_fields(const json& body, bool creating) {
-  json out = json::object();
-  auto has = [&](const char* f) { return body.contains(f); };
-  if (creating && !has("name")) throw invalid("name", "is required");
-  if (has("name")) out["name"] = *text_field(body, "name", 120, false);
-  for (auto [f, max] : {std::pair{"phone", 40}, {"address", 300}, {"printer_ip", 64}})
-    if (has(f)) {
-      auto v = text_field(body, f, max, true);
-      out[f] = v ? json(*v) : json(nullptr);
-    }
-  if (has("kind")) {
-    const auto& k = body["kind"];
-    if (!k.is_string() || (k != "branch" && k != "warehouse")) throw invalid("kind", "must be branch or warehouse");
-    out["kind"] = k;
-  }
-  if (has("timezone")) {
-    auto tz = text_field(body, "timezone", 64, false);
-    if (!is_timezone_name(*tz) || !frame::known_time_zone(*tz)) throw invalid("timezone", "is not a known time zone");
-    out["timezone"] = *tz;
-  }
-  for (const char* f : {"is_active"})
-    if (has(f)) {
-      if (!body[f].is_boolean()) throw invalid(f, "must be true or false");
-      out[f] = body[f];
-    }
-  for (const char* f : {"tax_inclusive", "service_charge_taxable"})
-    if (has(f)) {
-      if (!body[f].is_boolean() && !body[f].is_null()) throw invalid(f, "must be true, false or null");
-      out[f] = body[f];
-    }
-  if (has("printer_brand")) {
-    const auto& p = body["printer_brand"];
-    if (!p.is_null() && (!p.is_string() || (p != "star" && p != "epson")))
-      throw invalid("printer_brand", "must be star, epson or null");
-    out["printer_brand"] = p;
-  }
-  auto integer = [&](const char* f, std::int64_t lo, std::int64_t hi) {
-    if (!has(f)) return;
-    const auto& v = body[f];
-    if (v.is_null()) {
-      out[f] = nullptr;
-      return;
-    }
-    if (!v.is_number_integer()) throw invalid(f, "must be a whole number");
-    auto n = v.get<std::int64_t>();
-    if (n < lo || n > hi) throw errors::out_of_range(f, static_cast<double>(lo), static_cast<double>(hi));
-    out[f] = n;
-  };
-  integer("printer_port", 1, 65535);
-  integer("geo_radius_meters", 1, 100000);
-  integer("old_bill_hours", 1, 168);
-  integer("standard_float", 0, 9007199254740991LL);
-  auto rate = [&](const char* f) {
-    if (!has(f)) return;
-    const auto& v = body[f];
-    if (v.is_null()) {
-      out[f] = nullptr;
-      return;
-    }
-    if (!v.is_number() || !std::isfinite(v.get<double>())) throw invalid(f, "must be a number");
-    double d = v.get<double>();
-    if (d < 0 || d > 1) throw errors::out_of_range(f, 0, 1);
-    out[f] = d;
-  };
-  rate("tax_rate");
-  rate("service_charge_rate");
-  for (auto [f, limit] : {std::pair{"latitude", 90.0}, {"longitude", 180.0}})
-    if (has(f)) {
-      const auto& v = body[f];
-      if (v.is_null()) {
-        out[f] = nullptr;
-        continue;
-      }
-      if (!v.is_number() || !std::isfinite(v.get<double>())) throw invalid(f, "must be a number");
-      if (std::fabs(v.get<double>()) > limit)
-        throw ApiError(422, "COORDINATES_OUT_OF_RANGE", "Bad request: the coordinates are out of range", "",
-                       {{"field", f}});
-      out[f] = v;
-    }
-  return out;
-}
-
-json create_branch(store::Tx& tx, const std::string& org_id, const json& f, const std::string& now) {
-  std::string id = crypto::uuid();
-  auto get = [&](const char* k, json fallback) { return to_value(f.contains(k) ? f[k] : fallback); };
-  std::string kind = f.value("kind", "branch");
-  bool selling = kind == "branch";
-  tx.exec("INSERT INTO branches (" BRANCH_COLUMNS
-          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          {id, org_id, kind, f.at("name").get<std::string>(), get("phone", nullptr), get("address", nullptr),
-           get("timezone", "Africa/Cairo"), get("is_active", true), get("printer_brand", nullptr),
-           get("printer_ip", nullptr), get("printer_port", nullptr), get("latitude", nullptr),
-           get("longitude", nullptr), get("geo_radius_meters", 200), get("tax_rate", nullptr),
-           get("tax_inclusive", nullptr), get("service_charge_rate", nullptr), get("service_charge_taxable", nullptr),
-           get("old_bill_hours", selling ? json(3) : json(nullptr)), get("standard_float", nullptr), now});
-  return branch_json(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {id}));
-}
+const Fields kBranchFields = {
+    text("name").max(120),
+    text("phone").max(40).nullable(),
+    text("address").max(300).nullable(),
+    one_of("kind", {"branch", "warehouse"}),
+    time_zone("timezone"),
+    boolean("is_active"),
+    one_of("printer_brand", {"star", "epson"}).nullable(),
+    text("printer_ip").max(64).nullable(),
+    whole("printer_port").range(1, 65535).setting().nullable(),
+    number("latitude").nullable().also(within(90)),
+    number("longitude").nullable().also(within(180)),
+    whole("geo_radius_meters").range(1, 100000).setting().nullable(),
+    rate("tax_rate").setting().nullable(),
+    boolean("tax_inclusive").nullable(),
+    rate("service_charge_rate").setting().nullable(),
+    boolean("service_charge_taxable").nullable(),
+    whole("old_bill_hours").range(1, 168).setting().nullable(),
+    piastres("standard_float").nullable(),
+};
 
 namespace {
 
-// Each row of an organisation's list, written once and reused until a branch of it changes.
+const Fields kBranchCreate = [] {
+  Fields f = kBranchFields;
+  for (auto& r : f)
+    if (r.name() == "name") r.required();
+  f.push_back(id("org_id"));  // read by the scope, from the body
+  return f;
+}();
+
+const store::Sql kById = kBranches.select("WHERE id = ? AND org_id = ?").sql();
+
+// Each row of an organisation's list, written once and reused until a branch changes.
 using BranchRows = std::vector<std::pair<std::string, std::string>>;  // id, JSON text
 ReadCache<BranchRows>& list_cache() {
   static ReadCache<BranchRows> cache;
   return cache;
 }
 
-}  // namespace
-
-void branches_changed(const std::string& org_id) { list_cache().invalidate(org_id); }
-
-namespace {
-
 void list_branches(Call& call) {
-  const auto& who = call.who();
-  std::string org = call.organisation(call.query("org_id"));
+  const std::string& org = call.scope.org();
   bool warehouses = call.query_flag("include_warehouses").value_or(false);
   std::string key = warehouses ? "all" : "selling";
   auto rows = list_cache().get(org, key);
@@ -219,18 +93,16 @@ void list_branches(Call& call) {
     auto generation = list_cache().generation(org);
     auto fresh = std::make_shared<BranchRows>();
     call.svc.db.read([&](store::Tx& tx) {
-      for (const auto& r : tx.query("SELECT " BRANCH_COLUMNS
-                                    " FROM branches WHERE org_id = ? AND (? = 1 OR kind = 'branch') "
-                                    "ORDER BY kind, name, id",
-                                    {org, std::int64_t{warehouses}}))
-        fresh->emplace_back(r.text(0), branch_text(r));
+      for (const auto& r : tx.query(kBranches.select("WHERE org_id = ? AND (? OR kind = 'branch') ORDER BY kind, name, id",
+                                                     {org, warehouses})))
+        fresh->emplace_back(r.text(0), kBranches.text_of(r));
     });
     list_cache().put(org, key, generation, fresh);
     rows = fresh;
   }
   std::string out = "[";
   for (const auto& [id, text] : *rows) {
-    if (!who.may_see_branch(id)) continue;
+    if (!call.scope.covers(id)) continue;
     if (out.size() > 1) out += ',';
     out += text;
   }
@@ -239,54 +111,52 @@ void list_branches(Call& call) {
 }
 
 void get_branch(Call& call) {
-  auto ref = call.branch(call.param("branchId"));
+  const auto& b = call.scope.required_branch();
   std::string out;
-  call.svc.db.read(
-      [&](store::Tx& tx) { out = branch_text(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {ref.id})); });
+  call.svc.db.read([&](store::Tx& tx) { out = kBranches.text_of(call.scope.load(tx, kById, b.id, kNoBranch)); });
   call.reply_text(200, std::move(out));
 }
 
 void post_branch(Call& call) {
-  const auto& body = call.body();
-  std::optional<std::string> requested;
-  if (body.contains("org_id") && body["org_id"].is_string()) requested = body["org_id"].get<std::string>();
-  std::string org = call.organisation(requested);
-  json fields = check_branch_fields(body, true);
   json created;
   std::string now = iso_utc(call.svc.clock.now_millis());
-  call.svc.db.write([&](store::Tx& tx) { created = create_branch(tx, org, fields, now); });
-  branches_changed(org);
+  json f = call.fields();
+  f.erase("org_id");
+  call.svc.db.write([&](store::Tx& tx) { created = create_branch(tx, call.scope.org(), f, now); });
   call.reply(201, created);
 }
 
 void patch_branch(Call& call) {
-  auto ref = call.branch(call.param("branchId"));
-  json fields = check_branch_fields(call.body(), false);
+  const auto& b = call.scope.required_branch();
   json updated;
   call.svc.db.write([&](store::Tx& tx) {
-    json cur = branch_json(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {ref.id}));
-    cur.update(fields);
-    tx.exec(
-        "UPDATE branches SET kind = ?, name = ?, phone = ?, address = ?, timezone = ?, is_active = ?, "
-        "printer_brand = ?, printer_ip = ?, printer_port = ?, latitude = ?, longitude = ?, geo_radius_meters = ?, "
-        "tax_rate = ?, tax_inclusive = ?, service_charge_rate = ?, service_charge_taxable = ?, old_bill_hours = ?, "
-        "standard_float = ? WHERE id = ? AND org_id = ?",
-        {to_value(cur["kind"]), to_value(cur["name"]), to_value(cur["phone"]), to_value(cur["address"]),
-         to_value(cur["timezone"]), to_value(cur["is_active"]), to_value(cur["printer_brand"]),
-         to_value(cur["printer_ip"]), to_value(cur["printer_port"]), to_value(cur["latitude"]),
-         to_value(cur["longitude"]), to_value(cur["geo_radius_meters"]), to_value(cur["tax_rate"]),
-         to_value(cur["tax_inclusive"]), to_value(cur["service_charge_rate"]),
-         to_value(cur["service_charge_taxable"]), to_value(cur["old_bill_hours"]), to_value(cur["standard_float"]),
-         ref.id, ref.org_id});
-    updated = branch_json(*tx.one("SELECT " BRANCH_COLUMNS " FROM branches WHERE id = ?", {ref.id}));
+    json row = kBranches.json_of(call.scope.load(tx, kById, b.id, kNoBranch));
+    row.update(call.fields());
+    kBranches.update(tx, row, "WHERE id = ? AND org_id = ?", {b.id, b.org_id});
+    updated = kBranches.json_of(call.scope.load(tx, kById, b.id, kNoBranch));
   });
-  branches_changed(ref.org_id);
   // Published only after the commit, so a client that refetches sees the change.
-  call.svc.bus.publish(ref.org_id, ref.id, "branch.settings_changed", {{"branch_id", ref.id}});
+  call.svc.bus.publish(b.org_id, b.id, "branch.settings_changed", {{"branch_id", b.id}});
   call.reply(updated);
 }
 
 }  // namespace
+
+
+json create_branch(store::Tx& tx, const std::string& org_id, const json& f, const std::string& now) {
+  std::string kind = f.value("kind", "branch");
+  json row = {{"id", crypto::uuid()},
+              {"org_id", org_id},
+              {"kind", kind},
+              {"timezone", "Africa/Cairo"},
+              {"is_active", true},
+              {"geo_radius_meters", 200},
+              {"old_bill_hours", kind == "branch" ? json(3) : json(nullptr)},
+              {"created_at", now}};
+  row.update(f);
+  kBranches.insert(tx, row);
+  return kBranches.json_of(*tx.one(kBranches.select("WHERE id = ?", {row["id"].get<std::string>()})));
+}
 
 std::vector<store::Migration> branch_migrations() {
   return {{"0002-branches",
@@ -298,19 +168,19 @@ std::vector<store::Migration> branch_migrations() {
             " phone TEXT,"
             " address TEXT,"
             " timezone TEXT NOT NULL,"
-            " is_active INTEGER NOT NULL DEFAULT 1,"
+            " is_active BOOLEAN NOT NULL DEFAULT TRUE,"
             " printer_brand TEXT CHECK (printer_brand IS NULL OR printer_brand IN ('star', 'epson')),"
             " printer_ip TEXT,"
-            " printer_port INTEGER,"
-            " latitude REAL,"
-            " longitude REAL,"
-            " geo_radius_meters INTEGER,"
-            " tax_rate REAL,"
-            " tax_inclusive INTEGER,"
-            " service_charge_rate REAL,"
-            " service_charge_taxable INTEGER,"
-            " old_bill_hours INTEGER,"
-            " standard_float INTEGER,"
+            " printer_port BIGINT,"
+            " latitude DOUBLE PRECISION,"
+            " longitude DOUBLE PRECISION,"
+            " geo_radius_meters BIGINT,"
+            " tax_rate DOUBLE PRECISION,"
+            " tax_inclusive BOOLEAN,"
+            " service_charge_rate DOUBLE PRECISION,"
+            " service_charge_taxable BOOLEAN,"
+            " old_bill_hours BIGINT,"
+            " standard_float BIGINT,"
             " created_at TEXT NOT NULL)",
             "CREATE INDEX branches_by_org ON branches (org_id, kind, name)"}}};
 }
@@ -324,10 +194,23 @@ void install_branches(Api& api, Services& svc) {
     });
     return ref;
   };
-  api.on("GET /branches", {.permission = "branches.read", .handle = list_branches});
-  api.on("GET /branches/{branchId}", {.permission = "branches.read", .handle = get_branch});
-  api.on("POST /branches", {.permission = "branches.create", .handle = post_branch});
-  api.on("PATCH /branches/{branchId}", {.permission = "branches.edit", .handle = patch_branch});
+  // The list is answered from memory until a commit changes a branch.
+  svc.db.on_commit([](const store::ChangedTables& tables) {
+    if (tables.count(std::string_view("branches"))) list_cache().invalidate_all();
+  });
+  api.on("GET /branches",
+         {.access = Access::permission("branches.read"), .scope = From::query_org("org_id"), .handle = list_branches});
+  api.on("GET /branches/{branchId}", {.access = Access::permission("branches.read"),
+                                      .scope = From::path_branch("branchId"),
+                                      .handle = get_branch});
+  api.on("POST /branches", {.access = Access::permission("branches.create"),
+                            .scope = From::body_org("org_id"),
+                            .body = &kBranchCreate,
+                            .handle = post_branch});
+  api.on("PATCH /branches/{branchId}", {.access = Access::permission("branches.edit"),
+                                        .scope = From::path_branch("branchId"),
+                                        .body = &kBranchFields,
+                                        .handle = patch_branch});
 }
 
 }  // namespace velmora::admin

@@ -2,84 +2,102 @@
 
 #include <algorithm>
 
-#include "common/crypto.h"
 #include "admin/branches.h"
+#include "common/crypto.h"
+#include "common/rows.h"
 #include "frame/accounts.h"
-#include "frame/zones.h"
 
 namespace velmora::admin {
 
 namespace {
 
-// Column order shared by every read of an organisation.
-#define ORG_COLUMNS                                                                                          \
-  "id, name, slug, logo_url, currency_code, tax_rate, tax_inclusive, service_charge_rate, "                 \
-  "service_charge_taxable, require_table_for_orders, receipt_footer, timezone, is_active, custom_branding, " \
-  "signup_source, social_links, background_color, created_at"
+using namespace fields;
 
-json org_json(const store::Row& r) {
-  auto links = json::parse(r.opt_text(15).value_or("{}"), nullptr, false);
-  return {{"id", r.text(0)},
-          {"name", r.text(1)},
-          {"slug", r.text(2)},
-          {"logo_url", r.opt_text(3) ? json(*r.opt_text(3)) : json(nullptr)},
-          {"currency_code", r.text(4)},
-          {"tax_rate", r.real(5)},
-          {"tax_inclusive", r.flag(6)},
-          {"service_charge_rate", r.real(7)},
-          {"service_charge_taxable", r.flag(8)},
-          {"require_table_for_orders", r.flag(9)},
-          {"receipt_footer", r.opt_text(10) ? json(*r.opt_text(10)) : json(nullptr)},
-          {"timezone", r.text(11)},
-          {"is_active", r.flag(12)},
-          {"custom_branding", r.flag(13)},
-          {"signup_source", r.text(14)},
-          {"social_links", links.is_object() ? links : json::object()},
-          {"background_color", r.opt_text(16) ? json(*r.opt_text(16)) : json(nullptr)},
-          {"created_at", r.text(17)}};
+const Table kOrgs("orgs", {{"id", Col::Text},
+                           {"name", Col::Text},
+                           {"slug", Col::Text},
+                           {"logo_url", Col::Text},
+                           {"currency_code", Col::Text},
+                           {"tax_rate", Col::Real},
+                           {"tax_inclusive", Col::Bool},
+                           {"service_charge_rate", Col::Real},
+                           {"service_charge_taxable", Col::Bool},
+                           {"require_table_for_orders", Col::Bool},
+                           {"receipt_footer", Col::Text},
+                           {"timezone", Col::Text},
+                           {"is_active", Col::Bool},
+                           {"custom_branding", Col::Bool},
+                           {"signup_source", Col::Text},
+                           {"social_links", Col::Json},
+                           {"background_color", Col::Text},
+                           {"created_at", Col::Instant}});
+
+std::optional<Problem> slug_characters(const json& v) {
+  const auto& s = v.get_ref<const std::string&>();
+  if (std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }))
+    return std::nullopt;
+  return Problem{"format", "may hold only a-z, 0-9 and -", "يقبل الحروف a-z والأرقام و- فقط", {}};
 }
+
+std::optional<Problem> three_capitals(const json& v) {
+  const auto& s = v.get_ref<const std::string&>();
+  if (s.size() == 3 && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return std::nullopt;
+  return Problem{"format", "must be three capital letters", "يجب أن يكون ثلاثة أحرف كبيرة", {}};
+}
+
+const Fields kProvision = {
+    text("name").max(120).required(),
+    text("slug").max(64).required().also(slug_characters),
+    one_of("template", {"cafe", "restaurant"}).required(),
+    text("currency_code").max(3).also(three_capitals),
+    time_zone("timezone"),
+    rate("tax_rate"),
+    object("branch", {text("name").max(120).required(), text("address").max(300).nullable(),
+                      text("phone").max(40).nullable()})
+        .required(),
+    object("owner", {text("name").max(120).required(), email("email").required(), password("password").required(),
+                     text("pin").nullable().also(exact_digits(6))})
+        .required(),
+};
 
 void list_orgs(Call& call) {
   const auto& who = call.who();
   auto source = call.query("signup_source");
   // "velmora" and "self" are the two sources; an unknown filter matches nothing rather than everything.
-  json out = json::array();
+  store::Query q = kOrgs.select("WHERE (? IS NULL OR signup_source = ?)", {store::nullable(source), store::nullable(source)});
+  if (!who.platform()) q.add("AND id = ?", {*who.org_id});
+  q.add("ORDER BY name, id");
+  JsonWriter w;
+  w.begin_array();
   call.svc.db.read([&](store::Tx& tx) {
-    std::vector<store::Row> rows;
-    if (who.platform())
-      rows = tx.query("SELECT " ORG_COLUMNS " FROM orgs WHERE (? IS NULL OR signup_source = ?) ORDER BY name, id",
-                      {store::nullable(source), store::nullable(source)});
-    else
-      rows = tx.query("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ? AND (? IS NULL OR signup_source = ?)",
-                      {*who.org_id, store::nullable(source), store::nullable(source)});
-    for (const auto& r : rows) out.push_back(org_json(r));
+    for (const auto& r : tx.query(q)) kOrgs.write(w, r);
   });
-  call.reply(out);
+  w.end_array();
+  call.reply_text(200, w.take());
 }
 
 void get_org(Call& call) {
-  std::string id = call.organisation(call.param("orgId"));
-  std::optional<json> org;
+  std::string out;
   call.svc.db.read([&](store::Tx& tx) {
-    if (auto r = tx.one("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ?", {id})) org = org_json(*r);
+    auto r = tx.one(kOrgs.select("WHERE id = ?", {call.scope.org()}));
+    if (!r) throw kNoOrg.error();
+    out = kOrgs.text_of(*r);
   });
-  if (!org) throw ApiError(404, "ORG_NOT_FOUND", "Not found: no such organisation", "المنشأة غير موجودة");
-  call.reply(*org);
+  call.reply_text(200, std::move(out));
 }
 
 void public_brand(Call& call) {
   auto org_id = call.query("org_id");
   auto slug = call.query("slug");
   if ((!org_id || org_id->empty()) && (!slug || slug->empty()))
-    throw errors::bad_request("give org_id or slug", {{"field", "org_id"}});
+    throw fields::invalid("org_id", {"required", "or slug is required", "أو slug مطلوب", {}});
   std::optional<json> brand;
   call.svc.db.read([&](store::Tx& tx) {
     std::optional<store::Row> r;
     if (org_id && !org_id->empty())
       r = tx.one("SELECT id, name, logo_url, background_color, custom_branding FROM orgs WHERE id = ?", {*org_id});
     else
-      r = tx.one("SELECT id, name, logo_url, background_color, custom_branding FROM orgs WHERE slug = ?",
-                 {*slug});
+      r = tx.one("SELECT id, name, logo_url, background_color, custom_branding FROM orgs WHERE slug = ?", {*slug});
     if (r)
       brand = json{{"org_id", r->text(0)},
                    {"name", r->text(1)},
@@ -87,86 +105,44 @@ void public_brand(Call& call) {
                    {"background_color", r->opt_text(3) ? json(*r->opt_text(3)) : json(nullptr)},
                    {"custom_branding", r->flag(4)}};
   });
-  if (!brand) throw ApiError(404, "ORG_NOT_FOUND", "Not found: no such organisation", "المنشأة غير موجودة");
+  if (!brand) throw kNoOrg.error();
   call.res.set_header("Cache-Control", "public, max-age=300");
   call.reply(*brand);
 }
 
-
-ApiError invalid(const std::string& field, const std::string& why) {
-  return ApiError(422, "VALIDATION_FAILED", "Bad request: " + field + " " + why, "تحقق من الحقول المحددة",
-                  {{"field", field}});
-}
-
-std::string text(const json& obj, const char* field, std::size_t max, const std::string& prefix = "") {
-  auto name = prefix + field;
-  if (!obj.contains(field) || !obj[field].is_string()) throw invalid(name, "is required");
-  auto s = obj[field].get<std::string>();
-  auto b = s.find_first_not_of(" \t\r\n");
-  s = b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-  if (s.empty()) throw invalid(name, "is required");
-  if (s.size() > max) throw invalid(name, "is too long");
-  return s;
-}
-
 // Creation of a shop with its first branch and owner, in one transaction.
 void provision(Call& call) {
-  if (!call.who().platform()) throw errors::forbidden("only the platform operator creates organisations");
-  const auto& body = call.body();
+  const json& f = call.fields();
   NewOrg org;
-  org.name = text(body, "name", 120);
-  org.slug = text(body, "slug", 64);
-  for (char c : org.slug)
-    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) throw invalid("slug", "may hold a-z, 0-9 and -");
-  auto tmpl = text(body, "template", 20);
-  if (tmpl != "cafe" && tmpl != "restaurant") throw invalid("template", "must be cafe or restaurant");
-  if (body.contains("currency_code")) {
-    org.currency_code = text(body, "currency_code", 3);
-    if (org.currency_code.size() != 3 ||
-        !std::all_of(org.currency_code.begin(), org.currency_code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-      throw invalid("currency_code", "must be three capital letters");
-  }
-  if (body.contains("timezone")) {
-    org.timezone = text(body, "timezone", 64);
-    if (!frame::known_time_zone(org.timezone)) throw invalid("timezone", "is not a known time zone");
-  }
-  if (body.contains("tax_rate")) {
-    if (!body["tax_rate"].is_number()) throw invalid("tax_rate", "must be a number");
-    org.tax_rate = body["tax_rate"].get<double>();
-    if (!(org.tax_rate >= 0 && org.tax_rate <= 1)) throw errors::out_of_range("tax_rate", 0, 1);
-  }
+  org.name = f["name"];
+  org.slug = f["slug"];
+  org.currency_code = f.value("currency_code", "EGP");
+  org.timezone = f.value("timezone", "Africa/Cairo");
+  org.tax_rate = f.value("tax_rate", 0.0);
   org.signup_source = "velmora";
-  if (!body.contains("branch") || !body["branch"].is_object()) throw invalid("branch", "is required");
-  if (!body.contains("owner") || !body["owner"].is_object()) throw invalid("owner", "is required");
-  json branch_fields = {{"name", text(body["branch"], "name", 120, "branch.")}, {"timezone", org.timezone}};
-  for (const char* f : {"address", "phone"})
-    if (body["branch"].contains(f)) branch_fields[f] = body["branch"][f];
-  branch_fields = check_branch_fields(branch_fields, true);
-  const auto& o = body["owner"];
-  frame::NewUser owner{text(o, "name", 120, "owner."), text(o, "email", 320, "owner."), "org_admin", {}, {},
-                       text(o, "password", 1024, "owner.")};
-  if (owner.email.find('@') == std::string::npos) throw invalid("owner.email", "is not an e-mail address");
-  if (owner.password.size() < 8) throw invalid("owner.password", "needs at least 8 characters");
-  if (o.contains("pin") && !o["pin"].is_null()) {
-    auto pin = text(o, "pin", 6, "owner.");
-    if (pin.size() != 6 || !std::all_of(pin.begin(), pin.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      throw invalid("owner.pin", "must be exactly 6 digits");
-    owner.pin = pin;
-  }
+  json branch = f["branch"];
+  branch["timezone"] = org.timezone;
+  const json& o = f["owner"];
+  frame::NewUser owner;
+  owner.name = o["name"];
+  owner.email = o["email"];
+  owner.role = "org_admin";
+  // Hashed before the transaction: the slow hash must not hold the writer's turn.
+  owner.password_hash = crypto::hash_password(o["password"].get<std::string>());
+  if (o.contains("pin") && o["pin"].is_string()) owner.pin_hash = crypto::hash_password(o["pin"].get<std::string>());
   const std::string now = iso_utc(call.svc.clock.now_millis());
   json created;
   call.svc.db.write([&](store::Tx& tx) {
     if (tx.one("SELECT 1 FROM orgs WHERE slug = ?", {org.slug}))
       throw errors::conflict("SLUG_TAKEN", "the slug " + org.slug + " is already used", {{"field", "slug"}});
-    if (tx.one("SELECT 1 FROM users WHERE email = ?", {owner.email}))
-      throw errors::conflict("EMAIL_TAKEN", "an account with this email already exists", {{"field", "email"}});
+    if (frame::email_in_use(tx, owner.email))
+      throw errors::conflict("EMAIL_TAKEN", "an account with this email already exists", {{"field", "owner.email"}});
     std::string org_id = create_org(tx, org, now);
-    create_branch(tx, org_id, branch_fields, now);
+    create_branch(tx, org_id, branch, now);
     owner.org_id = org_id;
     frame::create_user(tx, owner, now);
-    created = org_json(*tx.one("SELECT " ORG_COLUMNS " FROM orgs WHERE id = ?", {org_id}));
+    created = kOrgs.json_of(*tx.one(kOrgs.select("WHERE id = ?", {org_id})));
   });
-  branches_changed(created["id"]);
   call.reply(201, {{"org", created}});
 }
 
@@ -180,15 +156,15 @@ std::vector<store::Migration> org_migrations() {
             " slug TEXT NOT NULL UNIQUE,"
             " logo_url TEXT,"
             " currency_code TEXT NOT NULL DEFAULT 'EGP',"
-            " tax_rate REAL NOT NULL DEFAULT 0,"
-            " tax_inclusive INTEGER NOT NULL DEFAULT 1,"
-            " service_charge_rate REAL NOT NULL DEFAULT 0,"
-            " service_charge_taxable INTEGER NOT NULL DEFAULT 1,"
-            " require_table_for_orders INTEGER NOT NULL DEFAULT 0,"
+            " tax_rate DOUBLE PRECISION NOT NULL DEFAULT 0,"
+            " tax_inclusive BOOLEAN NOT NULL DEFAULT TRUE,"
+            " service_charge_rate DOUBLE PRECISION NOT NULL DEFAULT 0,"
+            " service_charge_taxable BOOLEAN NOT NULL DEFAULT TRUE,"
+            " require_table_for_orders BOOLEAN NOT NULL DEFAULT FALSE,"
             " receipt_footer TEXT,"
             " timezone TEXT NOT NULL DEFAULT 'Africa/Cairo',"
-            " is_active INTEGER NOT NULL DEFAULT 1,"
-            " custom_branding INTEGER NOT NULL DEFAULT 0,"
+            " is_active BOOLEAN NOT NULL DEFAULT TRUE,"
+            " custom_branding BOOLEAN NOT NULL DEFAULT FALSE,"
             " signup_source TEXT NOT NULL DEFAULT 'velmora',"
             " social_links TEXT NOT NULL DEFAULT '{}',"
             " background_color TEXT,"
@@ -200,7 +176,7 @@ std::string create_org(store::Tx& tx, const NewOrg& o, const std::string& now) {
   tx.exec(
       "INSERT INTO orgs (id, name, slug, currency_code, tax_rate, tax_inclusive, timezone, signup_source, "
       "background_color, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {id, o.name, o.slug, o.currency_code, o.tax_rate, std::int64_t{o.tax_inclusive}, o.timezone, o.signup_source,
+      {id, o.name, o.slug, o.currency_code, o.tax_rate, o.tax_inclusive, o.timezone, o.signup_source,
        store::nullable(o.background_color), now});
   return id;
 }
@@ -211,10 +187,12 @@ void install_orgs(Api& api, Services& svc) {
     svc.db.read([&](store::Tx& tx) { found = tx.one("SELECT 1 FROM orgs WHERE id = ?", {id}).has_value(); });
     return found;
   };
-  api.on("GET /orgs", {.handle = list_orgs});
-  api.on("GET /orgs/{orgId}", {.handle = get_org});
-  api.on("POST /orgs/provision", {.handle = provision});
-  api.on("GET /public/orgs/brand", {.sign_in = false, .handle = public_brand});
+  // Operators list every shop; anyone else sees their own.
+  api.on("GET /orgs", {.access = Access::signed_in(), .handle = list_orgs});
+  api.on("GET /orgs/{orgId}", {.access = Access::signed_in(), .scope = From::path_org("orgId"), .handle = get_org});
+  api.on("POST /orgs/provision",
+         {.access = Access::permission("platform.orgs.create"), .body = &kProvision, .handle = provision});
+  api.on("GET /public/orgs/brand", {.access = Access::open(), .scope = From::none(), .handle = public_brand});
 }
 
 }  // namespace velmora::admin

@@ -1,7 +1,17 @@
 #pragma once
-// What every handler receives: the matched operation, the signed-in caller,
-// the organisation and branch the request is scoped to, and the services.
-// Areas register their handlers against catalogue operations with Api::on.
+// An operation is one declaration plus one function:
+//
+//   api.on("PATCH /branches/{branchId}", {
+//       .access = Access::permission("branches.edit"),
+//       .scope = From::path_branch("branchId"),
+//       .body = &kBranchPatch,
+//       .handle = patch_branch});
+//
+// Before the function runs the middleware has checked the token, resolved the
+// scope (a foreign id answers as a missing one), checked the access at the
+// branch the request names, and read the body against its fields. The function
+// reads call.fields() and call.scope, reaches rows only through the scope, runs
+// one db.write, publishes its live events after the commit, and replies.
 #include <httplib.h>
 
 #include <atomic>
@@ -13,12 +23,15 @@
 #include <string>
 #include <vector>
 
+#include "common/access.h"
 #include "common/catalogue.h"
 #include "common/errors.h"
 #include "common/event_bus.h"
+#include "common/fields.h"
 #include "common/permissions.h"
 #include "common/rate_limit.h"
 #include "common/read_cache.h"
+#include "common/scope.h"
 #include "common/settings.h"
 #include "common/test_switches.h"
 #include "common/token.h"
@@ -26,36 +39,7 @@
 
 namespace velmora {
 
-// The id the dashboard sends for "every branch".
-inline constexpr const char* kAllBranches = "00000000-0000-0000-0000-000000000000";
-
-struct Caller {
-  std::string user_id;
-  std::string role;
-  std::string name;
-  std::string email;
-  std::optional<std::string> org_id;
-  std::optional<std::string> branch_id;
-  std::set<std::string> branches;  // every branch a branch-bound role may work in
-  std::int64_t authz_epoch = 1;
-
-  bool platform() const { return role == "super_admin"; }
-  bool owner() const { return role == "org_admin"; }
-  // Roles that work in named branches only.
-  bool branch_bound() const { return !platform() && !owner(); }
-  bool may_see_branch(const std::string& id) const { return !branch_bound() || branches.count(id) != 0; }
-};
-
-struct Scope {
-  std::optional<std::string> org_id;     // none: a platform operator who chose no organisation
-  std::optional<std::string> branch_id;  // none: every branch the caller may see
-};
-
-struct BranchRef {
-  std::string id;
-  std::string org_id;
-  std::string kind;
-};
+using fields::Fields;
 
 // Look-ups the middleware needs from the areas that own users and branches.
 struct Directory {
@@ -77,19 +61,19 @@ struct Services {
   Directory directory;
   std::atomic<int> open_streams{0};
 
-  // The middleware's look-ups of the signed-in account and of the X-Branch-Id
-  // branch, kept between requests. Every request that may write empties them
-  // (see data_changed), so a removed account, a changed role or branch list,
-  // or a switched-off organisation takes effect from the next request on.
+  // The middleware's look-ups of the signed-in account and of branches, kept
+  // between requests. Every committed write that changes accounts,
+  // organisations or branches empties them (the store reports the tables a
+  // commit changed), so a switched-off account or a changed role takes effect
+  // from the next request on.
   ReadCache<Caller> callers;
   ReadCache<BranchRef> branch_refs;
   std::optional<Caller> caller(const std::string& user_id);
   std::optional<BranchRef> branch(const std::string& branch_id);
-  // Called by the server after every request other than GET, HEAD and
-  // OPTIONS, before its answer is sent, whether it succeeded or not. Work that
-  // changes accounts, organisations or branches outside such a request (a GET
-  // that writes them, a timer) calls it after its commit.
-  void data_changed();
+  // Empties the look-ups; called for the commits that concern them.
+  void directory_changed();
+  // Connects directory_changed to the store's commits.
+  void watch_directory();
 };
 
 class Call {
@@ -102,55 +86,77 @@ class Call {
   const Operation& op;
   Services& svc;
   std::optional<Caller> caller;
+  std::int64_t token_expires_at = 0;  // epoch seconds
   Scope scope;
 
   const std::string& param(const std::string& name) const { return params_.at(name); }
   std::optional<std::string> query(const std::string& name) const;
-  // "true"/"false"/"1"/"0"; anything else is a 400.
+  // "true"/"false"/"1"/"0"; anything else is a 422 naming the parameter.
   std::optional<bool> query_flag(const std::string& name) const;
-  // The JSON object body; a 400 envelope when it is missing or not an object.
-  const json& body();
+  // The body as its fields' rules cleaned it (an empty object for operations without a body).
+  const json& fields() const { return fields_; }
+  // The JSON object body as sent (middleware and form operations only).
+  const json& raw_body();
+
   void reply(int status, const json& payload);
   void reply(const json& payload) { reply(200, payload); }
   // An answer already written as JSON text.
   void reply_text(int status, std::string json_text);
 
   const Caller& who() const;
+  // Whether the caller holds `key` at the branch the request names.
   bool can(const std::string& key) const;
   void require(const std::string& key) const;
-  // The organisation a request works on: `requested` (an org_id parameter)
-  // when given, else the scope's. Refuses another organisation with 403.
-  std::string organisation(const std::optional<std::string>& requested) const;
-  // A branch the caller may act on, looked up and checked against the scope.
-  BranchRef branch(const std::string& branch_id) const;
+  // A branch of this organisation the caller may act at, holding the operation's
+  // permission there: 404 for a missing or foreign id, 403 otherwise.
+  BranchRef at_branch(const std::string& branch_id) const;
+
+  // Set by the middleware.
+  void set_fields(json f) { fields_ = std::move(f); }
+  const std::string& required_permission() const { return permission_; }
+  void set_required_permission(std::string key) { permission_ = std::move(key); }
 
  private:
   std::map<std::string, std::string> params_;
   std::optional<json> body_;
+  json fields_ = json::object();
+  std::string permission_;
 };
 
 struct Endpoint {
-  bool sign_in = true;     // false: answered without a token
-  std::string permission;  // empty: any signed-in caller
+  Access access;
+  From scope = From::caller();
+  // The body's fields; required exactly for the catalogue's JSON-body operations.
+  const Fields* body = nullptr;
   std::function<void(Call&)> handle;
 };
 
 class Api {
  public:
-  explicit Api(const Catalogue& catalogue) : catalogue_(catalogue) {}
-  // Binds a handler to a catalogue operation ("GET /branches"); an operation
-  // the catalogue does not list is a programming error and stops the start.
+  Api(const Catalogue& catalogue, const PermissionCatalogue& permissions)
+      : catalogue_(catalogue), permissions_(permissions) {}
+  // Binds a handler to a catalogue operation ("GET /branches"). An operation the
+  // catalogue does not list, a second binding, a permission key the permission
+  // catalogue does not know, or a body declaration that does not fit the
+  // operation's kind is a programming error: std::logic_error stops the start.
   void on(const std::string& op_key, Endpoint endpoint);
   const Endpoint* find(const Operation* op) const;
   const Catalogue& catalogue() const { return catalogue_; }
   std::size_t size() const { return endpoints_.size(); }
+  // Every bound operation with its declaration.
+  std::vector<std::pair<const Operation*, const Endpoint*>> bound() const;
 
  private:
   const Catalogue& catalogue_;
+  const PermissionCatalogue& permissions_;
   std::map<const Operation*, Endpoint> endpoints_;
 };
 
-// Authenticates the bearer token and resolves the X-Org-Id / X-Branch-Id scope.
+// The middleware's steps, in order: who is calling (token), where the request
+// works (scope), whether the caller may (access), what it sent (fields).
 void authenticate(Call& call);
+void resolve_scope(Call& call, const Endpoint& ep);
+void check_access(Call& call, const Endpoint& ep);
+void read_fields(Call& call, const Endpoint& ep);
 
 }  // namespace velmora

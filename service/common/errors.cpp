@@ -50,6 +50,10 @@ ApiError conflict(const std::string& code, const std::string& detail, json vars)
 ApiError internal() {
   return ApiError(500, "INTERNAL", "Server error — please try again later.", "خطأ في الخادم، حاول لاحقًا");
 }
+ApiError unavailable() {
+  return ApiError(503, "SERVICE_UNAVAILABLE", "Service unavailable: the database cannot be reached. Try again in a moment.",
+                  "الخدمة غير متاحة: تعذّر الوصول إلى قاعدة البيانات. حاول مرة أخرى بعد لحظة.");
+}
 ApiError out_of_range(const std::string& field, double min, double max) {
   return ApiError(422, "SETTING_OUT_OF_RANGE", field + " must be from " + json(min).dump() + " to " + json(max).dump(),
                   "", {{"field", field}, {"min", min}, {"max", max}});

@@ -45,6 +45,8 @@ ApiError too_large(std::size_t limit);
 ApiError rate_limited(int retry_after_seconds);
 ApiError conflict(const std::string& code, const std::string& detail, json vars = json::object());
 ApiError internal();
+// The database cannot be reached just now.
+ApiError unavailable();
 // A field outside its allowed range, in the shape the dashboard's resolver reads.
 ApiError out_of_range(const std::string& field, double min, double max);
 ApiError required(const std::string& field);

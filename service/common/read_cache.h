@@ -23,6 +23,13 @@ class ReadCache {
     ++g.generation;
     g.entries.clear();
   }
+  void invalidate_all() {
+    std::lock_guard lk(mu_);
+    for (auto& [_, g] : groups_) {
+      ++g.generation;
+      g.entries.clear();
+    }
+  }
   std::shared_ptr<const V> get(const std::string& group, const std::string& key) {
     std::lock_guard lk(mu_);
     auto& g = groups_[group];

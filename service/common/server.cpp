@@ -7,6 +7,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <chrono>
@@ -19,6 +20,37 @@ namespace velmora {
 
 namespace {
 
+bool is_json_type(const std::string& content_type) {
+  std::string t = content_type.substr(0, content_type.find(';'));
+  t.erase(t.find_last_not_of(" \t") + 1);
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+  return t == "application/json";
+}
+
+// A database rule that refused a write, as the field a person can fix.
+ApiError constraint_error(const store::ConstraintError& e) {
+  using K = store::ConstraintError::Kind;
+  std::string field = e.column();
+  json vars = json::object();
+  if (!field.empty()) vars["field"] = field;
+  switch (e.kind()) {
+    case K::Unique:
+      return ApiError(409, "ALREADY_EXISTS", "Conflict: " + (field.empty() ? std::string("this record") : field) +
+                                                 " is already used by another record",
+                      "القيمة مستخدمة في سجل آخر", vars);
+    case K::ForeignKey:
+      return ApiError(422, "VALIDATION_FAILED", "Bad request: a record this names does not exist",
+                      "يشير الطلب إلى سجل غير موجود", vars);
+    case K::NotNull:
+    case K::Check:
+    case K::Other:
+      return ApiError(422, "VALIDATION_FAILED",
+                      "Bad request: " + (field.empty() ? std::string("a value") : field) + " is missing or not allowed",
+                      "قيمة ناقصة أو غير مسموح بها", vars);
+  }
+  return errors::internal();
+}
+
 void write_error(httplib::Response& res, const ApiError& e) {
   res.status = e.status();
   res.set_content(e.envelope().dump(), "application/json");
@@ -29,6 +61,20 @@ const char* kAllowHeaders = "Authorization, Content-Type, X-Org-Id, X-Branch-Id,
 }  // namespace
 
 void HttpServer::widen_backlog(int backlog) { ::listen(svr_sock_, backlog); }
+
+bool HttpServer::bound_to_loopback() const {
+  sockaddr_storage addr{};
+  socklen_t len = sizeof addr;
+  if (::getsockname(svr_sock_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return false;
+  if (addr.ss_family == AF_INET)
+    return (ntohl(reinterpret_cast<const sockaddr_in*>(&addr)->sin_addr.s_addr) >> 24) == 127;
+  if (addr.ss_family == AF_INET6) {
+    const auto& a6 = reinterpret_cast<const sockaddr_in6*>(&addr)->sin6_addr;
+    if (IN6_IS_ADDR_LOOPBACK(&a6)) return true;
+    return IN6_IS_ADDR_V4MAPPED(&a6) && a6.s6_addr[12] == 127;
+  }
+  return false;
+}
 
 namespace {
 
@@ -265,6 +311,19 @@ Server::Server(Services& svc, const Api& api)
   http_.set_read_timeout(20);
   http_.set_write_timeout(20);
   http_.set_tcp_nodelay(true);
+  // Runs before the HTTP layer reads a body: a request refused here is never held in memory.
+  http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (auto refusal = guard(req)) {
+      apply_cors(req, res);
+      write_error(res, *refusal);
+      // What is left of the request on the wire is not read: the connection ends with this answer.
+      res.set_header("Connection", "close");
+      send_as_is(req, res);
+      log(req, res.status, 0, "-");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   // One catch-all per method: the catalogue does the routing, after the HTTP layer has read the body.
   auto all = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
   http_.Get(".*", all);
@@ -293,9 +352,32 @@ int Server::bind() {
     port_ = http_.bind_to_any_port(svc_.settings.bind);
   else
     port_ = http_.bind_to_port(svc_.settings.bind, svc_.settings.port) ? svc_.settings.port : -1;
-  if (port_ > 0) http_.widen_backlog(1024);
+  if (port_ <= 0) return port_;
+  http_.widen_backlog(1024);
   origins_ = svc_.settings.effective_origins(port_);
+  hosts_ = svc_.settings.effective_hosts(port_);
+  // The address the socket is bound to, not the text that named it: "localhost" may resolve anywhere.
+  loopback_socket_ = http_.bound_to_loopback();
+  if (svc_.settings.test_switches && !loopback_socket_)
+    throw std::runtime_error("test switches need a loopback address, and the service is bound to another");
   return port_;
+}
+
+std::optional<ApiError> Server::guard(const httplib::Request& req) const {
+  if (req.has_header("Transfer-Encoding"))
+    return ApiError(411, "LENGTH_REQUIRED", "Bad request: send the body with a Content-Length, not in chunks",
+                    "يجب إرسال الطلب مع طوله (Content-Length)");
+  std::string host = req.get_header_value("Host");
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (std::find(hosts_.begin(), hosts_.end(), host) == hosts_.end())
+    return ApiError(421, "HOST_NOT_ALLOWED", "Bad request: this service does not answer for that host name",
+                    "هذه الخدمة لا تجيب على اسم المضيف هذا", {{"host", host}});
+  bool writes = req.method != "GET" && req.method != "HEAD" && req.method != "OPTIONS";
+  if (writes && req.has_header("Origin") &&
+      std::find(origins_.begin(), origins_.end(), req.get_header_value("Origin")) == origins_.end())
+    return ApiError(403, "ORIGIN_NOT_ALLOWED", "Forbidden: requests from that site are not accepted",
+                    "لا تُقبل الطلبات القادمة من هذا الموقع");
+  return std::nullopt;
 }
 
 void Server::run() { http_.listen_after_bind(); }
@@ -338,7 +420,9 @@ void Server::route(const httplib::Request& req, httplib::Response& res) {
     handle_api(req, res, req.path.substr(prefix.size()));
     return;
   }
-  if (svc_.settings.test_switches && req.path.rfind("/__test/", 0) == 0 && handle_test_switch(req, res)) return;
+  if (svc_.settings.test_switches && loopback_socket_ && req.path.rfind("/__test/", 0) == 0 &&
+      handle_test_switch(req, res))
+    return;
   if (site_ && site_->serve(req, res)) return;
   write_error(res, errors::unknown_endpoint());
 }
@@ -368,22 +452,34 @@ void Server::handle_api(const httplib::Request& req, httplib::Response& res, con
         throw ApiError(*status, "FAULT_INJECTED", "Service unavailable: a test fault was switched on for this path");
     std::size_t limit = match->op->body == BodyKind::Form ? svc_.settings.max_upload_body : svc_.settings.max_json_body;
     if (req.body.size() > limit) throw errors::too_large(limit);
+    // A JSON operation reads only JSON: a form or plain-text post from another site is not one.
+    if (match->op->body == BodyKind::Json && !req.body.empty() && !is_json_type(req.get_header_value("Content-Type")))
+      throw ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Bad request: send the body as application/json",
+                     "يجب إرسال المحتوى بصيغة application/json");
 
     Call call(req, res, *match, svc_);
     const Endpoint* ep = api_.find(match->op);
-    bool sign_in = ep ? ep->sign_in : !match->op->is_public;
+    bool sign_in = ep ? ep->access.needs_sign_in() : !match->op->is_public;
     if (sign_in) {
       authenticate(call);
       user = call.caller->user_id;
     }
     if (!ep) throw errors::not_implemented();
-    if (!ep->permission.empty()) call.require(ep->permission);
+    resolve_scope(call, *ep);
+    check_access(call, *ep);
+    read_fields(call, *ep);
     ep->handle(call);
     if (res.status == -1) res.status = 200;
   } catch (const ApiError& e) {
     write_error(res, e);
-  } catch (const store::ConstraintError&) {
-    write_error(res, errors::conflict("RECORD_EXISTS", "a record with these details already exists"));
+  } catch (const store::ConstraintError& e) {
+    write_error(res, constraint_error(e));
+  } catch (const store::UnavailableError& e) {
+    {
+      std::lock_guard lk(log_mu_);
+      std::fprintf(stderr, "database unavailable in %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+    }
+    write_error(res, errors::unavailable());
   } catch (const std::exception& e) {
     {
       std::lock_guard lk(log_mu_);
@@ -391,8 +487,6 @@ void Server::handle_api(const httplib::Request& req, httplib::Response& res, con
     }
     write_error(res, errors::internal());
   }
-  // Before the answer leaves: whoever learns of a write also sees it in the middleware's look-ups.
-  if (req.method != "GET" && req.method != "HEAD") svc_.data_changed();
   log(req, res.status, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
       user);
 }

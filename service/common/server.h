@@ -22,6 +22,8 @@ class HttpServer : public httplib::Server {
   // loses SYNs and waits a second for the retry. Widening it afterwards is
   // allowed on a listening socket.
   void widen_backlog(int backlog);
+  // Whether the listening socket is bound to a loopback address.
+  bool bound_to_loopback() const;
 
  private:
   bool process_and_close_socket(socket_t sock) override;
@@ -36,6 +38,11 @@ class Server {
   void stop();
 
  private:
+  // Refusals made from the head alone, before any body is read: chunked
+  // bodies (their length is not known before they are read; a declared length
+  // over every limit is refused by the HTTP layer itself), a Host this service
+  // does not answer for, a write from a site that is not allowed.
+  std::optional<ApiError> guard(const httplib::Request& req) const;
   void handle(const httplib::Request& req, httplib::Response& res);
   void route(const httplib::Request& req, httplib::Response& res);
   void handle_api(const httplib::Request& req, httplib::Response& res, const std::string& path);
@@ -48,6 +55,8 @@ class Server {
   RateLimiter limiter_;
   std::optional<StaticSite> site_;
   std::vector<std::string> origins_;
+  std::vector<std::string> hosts_;
+  bool loopback_socket_ = false;
   HttpServer http_;
   std::mutex log_mu_;
   int port_ = 0;

@@ -1,5 +1,6 @@
 #include "common/settings.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -74,6 +75,10 @@ std::vector<Option> options() {
       {"allowed-origins", "VELMORA_ALLOWED_ORIGINS", true,
        "comma-separated browser origins allowed to call the API (default velmora://app and the service's own)",
        [](Settings& s, const std::string& v) { return (s.allowed_origins = split_list(v), true); }},
+      {"allowed-hosts", "VELMORA_ALLOWED_HOSTS", true,
+       "comma-separated Host names the service answers for, with their port (default: the bound address, "
+       "localhost and 127.0.0.1 on the service's port)",
+       [](Settings& s, const std::string& v) { return (s.allowed_hosts = split_list(v), !s.allowed_hosts.empty()); }},
       {"rate-limit", "VELMORA_RATE_LIMIT", true, "requests per second per client (default 50; 0 = off)",
        [](Settings& s, const std::string& v) { return parse_double(v, 0, 1e7, s.rate_per_second); }},
       {"rate-burst", "VELMORA_RATE_BURST", true, "requests a client may make at once (default 200)",
@@ -124,6 +129,24 @@ std::vector<std::string> Settings::effective_origins(int actual_port) const {
   if (!allowed_origins.empty()) return allowed_origins;
   std::string p = std::to_string(actual_port);
   return {"velmora://app", "http://127.0.0.1:" + p, "http://localhost:" + p};
+}
+
+std::vector<std::string> Settings::effective_hosts(int actual_port) const {
+  std::vector<std::string> out;
+  auto add = [&](std::string h) {
+    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::find(out.begin(), out.end(), h) == out.end()) out.push_back(std::move(h));
+  };
+  if (!allowed_hosts.empty()) {
+    for (const auto& h : allowed_hosts) add(h);
+    return out;
+  }
+  std::string p = ":" + std::to_string(actual_port);
+  add((bind.find(':') != std::string::npos ? "[" + bind + "]" : bind) + p);
+  add("localhost" + p);
+  add("127.0.0.1" + p);
+  add("[::1]" + p);
+  return out;
 }
 
 std::string settings_usage() {

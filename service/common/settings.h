@@ -13,6 +13,7 @@ struct Settings {
   std::optional<std::string> site_dir;
   std::int64_t token_ttl_seconds = 12 * 3600;
   std::vector<std::string> allowed_origins;  // empty: the defaults below
+  std::vector<std::string> allowed_hosts;    // Host headers answered; empty: the defaults below
   double rate_per_second = 50;              // per client; 0 turns the limit off
   double rate_burst = 200;
   int login_attempts_per_minute = 10;  // per client address
@@ -34,6 +35,7 @@ struct Settings {
 
   bool loopback() const;
   std::vector<std::string> effective_origins(int actual_port) const;
+  std::vector<std::string> effective_hosts(int actual_port) const;
 };
 
 struct SettingsResult {

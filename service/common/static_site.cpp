@@ -48,29 +48,46 @@ bool accepts_br(const httplib::Request& req) {
 
 }  // namespace
 
-StaticSite::StaticSite(fs::path root) : root_(fs::weakly_canonical(std::move(root))) {}
+StaticSite::StaticSite(fs::path root) : root_(fs::canonical(std::move(root))) {}
+
+std::optional<fs::path> StaticSite::inside(const std::string& rel) const {
+  // The path as the client sent it, without its leading slashes, may still be
+  // absolute in spirit ("//etc/passwd"), climb ("/a/../../x") or pass through a
+  // link: only the canonical result decides, and it must lie in the site folder.
+  std::size_t from = rel.find_first_not_of('/');
+  if (from == std::string::npos) return root_;
+  std::error_code ec;
+  fs::path resolved = fs::weakly_canonical(root_ / fs::path(rel.substr(from)), ec);
+  if (ec) return std::nullopt;
+  auto r = resolved.begin();
+  for (auto it = root_.begin(); it != root_.end(); ++it, ++r)
+    if (r == resolved.end() || *r != *it) return std::nullopt;
+  return resolved;
+}
 
 bool StaticSite::serve(const httplib::Request& req, httplib::Response& res) const {
   if (req.method != "GET" && req.method != "HEAD") return false;
-  std::string rel = req.path;
+  const std::string& rel = req.path;
   if (rel.empty() || rel[0] != '/') return false;
-  // Refuse anything that could climb out of the site directory.
-  if (rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos || rel.find('\0') != std::string::npos)
-    return false;
-  fs::path file = root_ / rel.substr(1);
-  std::error_code ec;
+  if (rel.find('\\') != std::string::npos || rel.find('\0') != std::string::npos) return false;
   bool is_asset = rel.rfind("/assets/", 0) == 0;
-  bool exists = fs::is_regular_file(file, ec);
-  if (!exists) {
+  std::error_code ec;
+  auto found = inside(rel);
+  bool exists = found && fs::is_regular_file(*found, ec);
+  fs::path file;
+  if (exists) {
+    file = *found;
+  } else {
     // A route of the single-page app, not a file: hand it the entry page.
-    if (is_asset || fs::path(rel).has_extension()) return false;
+    if (!found || is_asset || fs::path(rel).has_extension()) return false;
     file = root_ / "index.html";
     if (!fs::is_regular_file(file, ec)) return false;
   }
   std::string body;
   fs::path br = file;
   br += ".br";
-  bool compressed = accepts_br(req) && fs::is_regular_file(br, ec) && read_file(br, body);
+  auto twin = inside(br.lexically_relative(root_).generic_string());
+  bool compressed = accepts_br(req) && twin && fs::is_regular_file(*twin, ec) && read_file(*twin, body);
   if (!compressed && !read_file(file, body)) return false;
   res.status = 200;
   if (compressed) res.set_header("Content-Encoding", "br");

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -15,6 +16,8 @@ class StaticSite {
   bool serve(const httplib::Request& req, httplib::Response& res) const;
 
  private:
+  // The canonical file a request path names, when it lies inside the site folder.
+  std::optional<std::filesystem::path> inside(const std::string& request_path) const;
   std::filesystem::path root_;
 };
 

@@ -42,7 +42,8 @@ std::size_t TokenSigner::verified_count() const {
 }
 
 std::string TokenSigner::issue(const TokenClaims& c) const {
-  nlohmann::json p = {{"sub", c.user_id}, {"role", c.role}, {"iat", c.issued_at}, {"exp", c.expires_at}};
+  nlohmann::json p = {{"sub", c.user_id}, {"role", c.role},       {"iat", c.issued_at},
+                      {"exp", c.expires_at}, {"sid", c.session_id}, {"ep", c.epoch}};
   p["org"] = c.org_id ? nlohmann::json(*c.org_id) : nlohmann::json(nullptr);
   std::string signing_input = header_segment() + "." + crypto::base64url(p.dump());
   return signing_input + "." + crypto::base64url(crypto::hmac(key_, signing_input));
@@ -84,13 +85,15 @@ std::optional<TokenClaims> TokenSigner::verify_signature(const std::string& toke
   if (!payload) return std::nullopt;
   auto p = nlohmann::json::parse(*payload, nullptr, false);
   if (!p.is_object() || !p["sub"].is_string() || !p["role"].is_string() || !p["exp"].is_number_integer() ||
-      !p["iat"].is_number_integer())
+      !p["iat"].is_number_integer() || !p["sid"].is_string() || !p["ep"].is_number_integer())
     return std::nullopt;
   TokenClaims c;
   c.user_id = p["sub"].get<std::string>();
   c.role = p["role"].get<std::string>();
   c.issued_at = p["iat"].get<std::int64_t>();
   c.expires_at = p["exp"].get<std::int64_t>();
+  c.session_id = p["sid"].get<std::string>();
+  c.epoch = p["ep"].get<std::int64_t>();
   if (p.contains("org") && p["org"].is_string()) c.org_id = p["org"].get<std::string>();
   return c;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Bearer tokens: header.payload.signature, base64url, HMAC-SHA-256 signed.
-// The payload carries sub (user id), role, org, iat and exp (epoch seconds).
+// The payload carries sub (user id), role, org, sid (the sign-in it came from),
+// ep (the account's session epoch when it was issued), iat and exp (epoch
+// seconds). A token whose ep is older than the account's is no longer good.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -16,6 +18,8 @@ struct TokenClaims {
   std::optional<std::string> org_id;
   std::int64_t issued_at = 0;
   std::int64_t expires_at = 0;
+  std::string session_id;
+  std::int64_t epoch = 0;
 };
 
 class TokenSigner {

@@ -14,12 +14,13 @@ std::vector<store::Migration> account_migrations() {
             " org_id TEXT REFERENCES orgs(id) ON DELETE CASCADE,"
             " branch_id TEXT REFERENCES branches(id) ON DELETE SET NULL,"
             " name TEXT NOT NULL,"
-            " email TEXT NOT NULL COLLATE NOCASE UNIQUE,"
+            // Stored lower-cased, so the unique rule is case-blind on every store.
+            " email TEXT NOT NULL UNIQUE,"
             " role TEXT NOT NULL CHECK (role IN ('super_admin', 'org_admin', 'branch_manager', 'teller', 'waiter', "
             "'kitchen')),"
             " password_hash TEXT NOT NULL,"
-            " is_active INTEGER NOT NULL DEFAULT 1,"
-            " authz_epoch INTEGER NOT NULL DEFAULT 1,"
+            " is_active BOOLEAN NOT NULL DEFAULT TRUE,"
+            " authz_epoch BIGINT NOT NULL DEFAULT 1,"
             " created_at TEXT NOT NULL,"
             " CHECK ((role = 'super_admin') = (org_id IS NULL)))",
             "CREATE TABLE user_branches ("
@@ -30,7 +31,13 @@ std::vector<store::Migration> account_migrations() {
           {"0004-user-pins", {"ALTER TABLE users ADD COLUMN pin_hash TEXT"}},
           {"0005-user-phones",
            {"ALTER TABLE users ADD COLUMN phone TEXT",
-            "CREATE UNIQUE INDEX users_phone ON users (phone) WHERE phone IS NOT NULL"}}};
+            "CREATE UNIQUE INDEX users_phone ON users (phone) WHERE phone IS NOT NULL"}},
+          // Tokens carry it; raising it ends every session of the account.
+          {"0007-user-session-epoch", {"ALTER TABLE users ADD COLUMN session_epoch BIGINT NOT NULL DEFAULT 1"}},
+          // Every business table is reached by its organisation first.
+          {"0009-accounts-by-org",
+           {"CREATE INDEX users_by_org ON users (org_id)",
+            "CREATE INDEX user_branches_by_org ON user_branches (org_id, branch_id)"}}};
 }
 
 std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now) {
@@ -38,12 +45,10 @@ std::string create_user(store::Tx& tx, const NewUser& u, const std::string& now)
   std::string email = u.email;
   std::transform(email.begin(), email.end(), email.begin(), [](unsigned char c) { return std::tolower(c); });
   tx.exec(
-      "INSERT INTO users (id, org_id, branch_id, name, email, role, password_hash, created_at) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-      {id, store::nullable(u.org_id), store::nullable(u.branch_id), u.name, email, u.role,
-       crypto::hash_password(u.password), now});
-  if (u.phone) tx.exec("UPDATE users SET phone = ? WHERE id = ?", {*u.phone, id});
-  if (u.pin) tx.exec("UPDATE users SET pin_hash = ? WHERE id = ?", {crypto::hash_password(*u.pin), id});
+      "INSERT INTO users (id, org_id, branch_id, name, email, role, password_hash, pin_hash, phone, created_at) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {id, store::nullable(u.org_id), store::nullable(u.branch_id), u.name, email, u.role, u.password_hash,
+       store::nullable(u.pin_hash), store::nullable(u.phone), now});
   if (u.branch_id && u.org_id)
     tx.exec("INSERT INTO user_branches (user_id, branch_id, org_id) VALUES (?, ?, ?)", {id, *u.branch_id, *u.org_id});
   return id;
@@ -70,7 +75,7 @@ json user_json(const Caller& c) {
 
 std::optional<LoginRecord> find_login(store::Tx& tx, const std::string& email) {
   auto r = tx.one(
-      "SELECT u.id, u.password_hash, u.is_active, COALESCE(o.is_active, 1) FROM users u "
+      "SELECT u.id, u.password_hash, u.is_active, COALESCE(o.is_active, TRUE) FROM users u "
       "LEFT JOIN orgs o ON o.id = u.org_id WHERE u.email = ?",
       {email});
   if (!r) return std::nullopt;
@@ -79,11 +84,13 @@ std::optional<LoginRecord> find_login(store::Tx& tx, const std::string& email) {
 
 std::optional<Caller> load_caller(store::Tx& tx, const std::string& user_id) {
   auto r = tx.one(
-      "SELECT u.id, u.role, u.name, u.email, u.org_id, u.branch_id, u.authz_epoch FROM users u "
-      "LEFT JOIN orgs o ON o.id = u.org_id WHERE u.id = ? AND u.is_active = 1 AND COALESCE(o.is_active, 1) = 1",
+      "SELECT u.id, u.role, u.name, u.email, u.org_id, u.branch_id, u.authz_epoch, u.session_epoch FROM users u "
+      "LEFT JOIN orgs o ON o.id = u.org_id "
+      "WHERE u.id = ? AND u.is_active = TRUE AND COALESCE(o.is_active, TRUE) = TRUE",
       {user_id});
   if (!r) return std::nullopt;
-  Caller c{r->text(0), r->text(1), r->text(2), r->text(3), r->opt_text(4), r->opt_text(5), {}, r->integer(6)};
+  Caller c{r->text(0), r->text(1), r->text(2),    r->text(3),    r->opt_text(4),
+           r->opt_text(5), {},      r->integer(6), r->integer(7)};
   if (c.branch_bound()) {
     for (const auto& b : tx.query("SELECT branch_id FROM user_branches WHERE user_id = ?", {c.user_id}))
       c.branches.insert(b.text(0));

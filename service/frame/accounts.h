@@ -8,21 +8,23 @@
 
 namespace velmora::frame {
 
+// A new account, its secrets already hashed (hash them before the write
+// transaction: the slow hash must not hold the writer's turn).
 struct NewUser {
   std::string name;
-  std::string email;
+  std::string email;  // lower-cased
   std::string role;
   std::optional<std::string> org_id;
   std::optional<std::string> branch_id;
-  std::string password;
-  std::optional<std::string> pin;  // six digits for the till, stored hashed
-  std::optional<std::string> phone;  // canonical digits; an owner's contact number, one account each
+  std::string password_hash;
+  std::optional<std::string> pin_hash;  // the till PIN's hash
+  std::optional<std::string> phone;     // canonical digits; an owner's contact number, one account each
 };
 
 std::vector<store::Migration> account_migrations();
 void install_accounts(Services& svc);
 
-// Hashes the password; the caller runs this inside its write transaction.
+// Answers the new account's id.
 std::string create_user(store::Tx& tx, const NewUser& user, const std::string& now_iso);
 bool any_user(store::Tx& tx);
 bool email_in_use(store::Tx& tx, const std::string& email);

@@ -14,17 +14,17 @@ ApiError bad_credentials() {
                   "البريد الإلكتروني أو كلمة المرور غير صحيحة");
 }
 
+// Lengths are not checked here: any refusal but "invalid credentials" would tell what an account looks like.
+const Fields kLogin = {fields::text("email").max(100000).required().lower(),
+                       fields::password("password").min(1).max(100000).required()};
+
 void login(Call& call) {
   if (int wait = call.svc.login_limiter.take(call.req.remote_addr); wait > 0) {
     call.res.set_header("Retry-After", std::to_string(wait));
     throw errors::rate_limited(wait);
   }
-  const auto& body = call.body();
-  for (const char* f : {"email", "password"})
-    if (!body.contains(f) || !body[f].is_string() || body[f].get<std::string>().empty()) throw errors::required(f);
-  std::string email = body["email"].get<std::string>();
-  std::transform(email.begin(), email.end(), email.begin(), [](unsigned char c) { return std::tolower(c); });
-  const std::string password = body["password"].get<std::string>();
+  const std::string email = call.fields()["email"];
+  const std::string password = call.fields()["password"];
   if (email.size() > 320 || password.size() > 1024) throw bad_credentials();
 
   std::optional<LoginRecord> rec;
@@ -50,14 +50,14 @@ void me(Call& call) { call.reply(user_json(call.who())); }
 
 json signed_in_answer(const Services& svc, const Caller& caller) {
   auto now = svc.clock.now_seconds();
-  std::string token =
-      svc.signer.issue({caller.user_id, caller.role, caller.org_id, now, now + svc.settings.token_ttl_seconds});
+  std::string token = svc.signer.issue({caller.user_id, caller.role, caller.org_id, now,
+                                        now + svc.settings.token_ttl_seconds, crypto::uuid(), caller.session_epoch});
   return {{"token", token}, {"user", user_json(caller)}};
 }
 
 void install_auth(Api& api) {
-  api.on("POST /auth/login", {.sign_in = false, .handle = login});
-  api.on("GET /auth/me", {.handle = me});
+  api.on("POST /auth/login", {.access = Access::open(), .scope = From::none(), .body = &kLogin, .handle = login});
+  api.on("GET /auth/me", {.access = Access::signed_in(), .handle = me});
 }
 
 }  // namespace velmora::frame

@@ -7,7 +7,6 @@ namespace {
 // The permission profile, from the role's defaults in the permission catalogue.
 void authz_me(Call& call) {
   const auto& c = call.who();
-  if (auto b = call.query("branch_id"); b && !b->empty() && *b != kAllBranches) call.branch(*b);
   json caps = json::array();
   if (c.platform()) {
     // An operator holds every permission; listing them keeps clients that do not special-case it working.
@@ -34,6 +33,10 @@ void authz_me(Call& call) {
 
 }  // namespace
 
-void install_authz(Api& api) { api.on("GET /authz/me", {.handle = authz_me}); }
+void install_authz(Api& api) {
+  api.on("GET /authz/me", {.access = Access::signed_in(),
+                           .scope = From::query_branch("branch_id").every_branch_allowed(),
+                           .handle = authz_me});
+}
 
 }  // namespace velmora::frame

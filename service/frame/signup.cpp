@@ -22,11 +22,6 @@ namespace {
 
 // ---- refusals ---------------------------------------------------------------------------
 
-ApiError invalid(const std::string& field, const std::string& why) {
-  return ApiError(422, "VALIDATION_FAILED", "Bad request: " + field + " " + why, "تحقق من الحقول المحددة",
-                  {{"field", field}});
-}
-
 int seconds_until(std::int64_t ms) { return static_cast<int>(std::max<std::int64_t>(1, (ms + 999) / 1000)); }
 
 ApiError cooldown(std::int64_t wait_ms) {
@@ -71,49 +66,24 @@ ApiError token_expired() {
 
 // ---- input ------------------------------------------------------------------------------
 
-std::string trimmed(std::string s) {
-  auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+using namespace fields;
+
+std::optional<Problem> current_terms(const json& v) {
+  if (v == "1.0") return std::nullopt;
+  return Problem{"format", "must be the current terms", "يجب أن تكون الشروط الحالية", {}};
 }
 
-std::string text_field(const json& body, const char* field) {
-  if (!body.contains(field) || !body[field].is_string()) throw invalid(field, "is required");
-  return body[field].get<std::string>();
-}
-
-// Lengths as a person counts them: characters, not bytes (the parser has checked the UTF-8).
-std::size_t characters(const std::string& s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::optional<std::string> canonical_phone(const std::string& phone) {
-#ifdef VELMORA_HAVE_CORE
-  return core::phone_canonical(phone);
-#else
-  std::string digits;
-  for (char c : phone)
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.size() < 10 || digits.size() > 15) return std::nullopt;
-  return digits;
-#endif
-}
-
-std::string phone_of(const json& body) {
-  auto raw = text_field(body, "phone");
-  if (raw.size() > 64) throw invalid("phone", "is not a phone number");
-  auto canonical = canonical_phone(raw);
-  if (!canonical) throw invalid("phone", "is not a phone number");
-  return *canonical;
-}
-
-bool valid_email(const std::string& e) {
-  auto at = e.find('@');
-  if (at == std::string::npos || at == 0 || e.find('@', at + 1) != std::string::npos) return false;
-  auto dot = e.find('.', at + 2);
-  if (dot == std::string::npos || dot + 1 >= e.size()) return false;
-  return std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
-}
+const Fields kSendCode = {phone("phone").required()};
+const Fields kVerify = {phone("phone").required(), text("code").required().also(exact_digits(6))};
+const Fields kCreateShop = {
+    text("shop_name").min(2).max(80).required(),
+    text("owner_name").max(80).required(),
+    email("email").required(),
+    password("password").required(),
+    one_of("template", {"cafe", "restaurant"}).required(),
+    text("terms_version").required().also(current_terms),
+    text("signup_token").max(128).required(),
+};
 
 // Attempts from one address share the sign-in budget, so guessing across many numbers is slowed too.
 void take_attempt(Call& call) {
@@ -152,7 +122,12 @@ struct Signup {
   SignupRules rules;
 
   void send_code(Call& call) {
-    const std::string phone = phone_of(call.body());
+    // With nothing to send it, a code would be stored and never arrive.
+    if (!send)
+      throw ApiError(503, "MESSAGING_UNAVAILABLE",
+                     "Service unavailable: codes cannot be sent by WhatsApp just now. Try again later.",
+                     "الخدمة غير متاحة: لا يمكن إرسال الرموز عبر واتساب الآن. حاول مرة أخرى لاحقًا.");
+    const std::string phone = call.fields()["phone"];
     take_attempt(call);
     const std::string code = new_code();
     // Hashed before the transaction: the slow hash should not hold the write lock.
@@ -163,22 +138,22 @@ struct Signup {
       if (phone_in_use(tx, phone)) throw phone_taken();
       auto window = tx.query(
           "SELECT sent_at FROM signup_codes WHERE phone = ? AND sent_at > ? ORDER BY sent_at",
-          {phone, now - 3600 * 1000});
+          {phone, store::instant(now - 3600 * 1000)});
       if (static_cast<int>(window.size()) >= rules.codes_per_hour)
-        throw hourly_limit(window.front().integer(0) + 3600 * 1000 - now);
+        throw hourly_limit(window.front().millis(0) + 3600 * 1000 - now);
       // The wait applies only while the last code can still be used: after a lock-out or an
       // expiry the person may ask for a new one at once.
       if (auto last = tx.one(
               "SELECT sent_at FROM signup_codes WHERE phone = ? AND state = 'pending' AND expires_at > ? "
               "ORDER BY sent_at DESC LIMIT 1",
-              {phone, now});
-          last && last->integer(0) + rules.resend_after_ms > now)
-        throw cooldown(last->integer(0) + rules.resend_after_ms - now);
+              {phone, store::instant(now)});
+          last && last->millis(0) + rules.resend_after_ms > now)
+        throw cooldown(last->millis(0) + rules.resend_after_ms - now);
       // Only the newest code counts.
       tx.exec("UPDATE signup_codes SET state = 'replaced' WHERE phone = ? AND state = 'pending'", {phone});
       tx.exec(
           "INSERT INTO signup_codes (id, phone, code_hash, sent_at, expires_at) VALUES (?, ?, ?, ?, ?)",
-          {id, phone, code_hash, now, now + rules.code_ttl_ms});
+          {id, phone, code_hash, store::instant(now), store::instant(now + rules.code_ttl_ms)});
     });
     try {
       send(phone, code);
@@ -192,11 +167,8 @@ struct Signup {
   }
 
   void verify(Call& call) {
-    const auto& body = call.body();
-    const std::string phone = phone_of(body);
-    const std::string code = text_field(body, "code");
-    if (code.size() != 6 || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      throw invalid("code", "must be six digits");
+    const std::string phone = call.fields()["phone"];
+    const std::string code = call.fields()["code"];
     take_attempt(call);
 
     std::optional<store::Row> row;
@@ -208,7 +180,7 @@ struct Signup {
     if (!row) throw code_expired();
     const std::string id = row->text(0), state = row->text(2);
     if (state == "locked") throw code_locked();
-    if (state != "pending" || svc.clock.now_millis() >= row->integer(3)) throw code_expired();
+    if (state != "pending" || svc.clock.now_millis() >= row->millis(3)) throw code_expired();
     const bool right = crypto::verify_password(row->text(1), code);
 
     const std::int64_t now = svc.clock.now_millis();
@@ -222,7 +194,7 @@ struct Signup {
           throw code_expired();
         }
         tx.exec("INSERT INTO signup_tokens (token_hash, phone, created_at, expires_at) VALUES (?, ?, ?, ?)",
-                {token_hash(token), phone, now, now + rules.token_ttl_ms});
+                {token_hash(token), phone, store::instant(now), store::instant(now + rules.token_ttl_ms)});
       });
       call.reply({{"signup_token", token}});
       return;
@@ -248,52 +220,37 @@ struct Signup {
   }
 
   void create_shop(Call& call) {
-    const auto& body = call.body();
-    const std::string shop_name = trimmed(text_field(body, "shop_name"));
-    if (characters(shop_name) < 2) throw invalid("shop_name", "needs at least 2 characters");
-    if (characters(shop_name) > 80) throw invalid("shop_name", "is too long");
-    const std::string owner_name = trimmed(text_field(body, "owner_name"));
-    if (owner_name.empty()) throw invalid("owner_name", "is required");
-    if (characters(owner_name) > 80) throw invalid("owner_name", "is too long");
-    std::string email = trimmed(text_field(body, "email"));
-    std::transform(email.begin(), email.end(), email.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (email.size() > 320 || !valid_email(email)) throw invalid("email", "is not an e-mail address");
-    const std::string password = text_field(body, "password");
-    if (characters(password) < 8) throw invalid("password", "needs at least 8 characters");
-    if (password.size() > 1024) throw invalid("password", "is too long");
-    const std::string tmpl = text_field(body, "template");
-    if (tmpl != "cafe" && tmpl != "restaurant") throw invalid("template", "must be cafe or restaurant");
-    const std::string terms = text_field(body, "terms_version");
-    if (terms != "1.0") throw invalid("terms_version", "must be the current terms");
-    const std::string token = text_field(body, "signup_token");
-    if (token.empty() || token.size() > 128) throw token_expired();
+    const json& f = call.fields();
+    const std::string shop_name = f["shop_name"], owner_name = f["owner_name"], email = f["email"];
+    const std::string tmpl = f["template"], terms = f["terms_version"], token = f["signup_token"];
+    // Hashed before the transaction: the slow hash must not hold the writer's turn.
+    const std::string password_hash = crypto::hash_password(f["password"].get<std::string>());
 
     const std::int64_t now = svc.clock.now_millis();
     const std::string now_iso = iso_utc(now);
     std::string org_id, branch_id, user_id;
     svc.db.write([&](store::Tx& tx) {
       auto t = tx.one("SELECT phone FROM signup_tokens WHERE token_hash = ? AND used_at IS NULL AND expires_at > ?",
-                      {token_hash(token), now});
+                      {token_hash(token), store::instant(now)});
       if (!t) throw token_expired();
       const std::string phone = t->text(0);
       if (phone_in_use(tx, phone)) throw phone_taken();
       if (email_in_use(tx, email)) throw email_taken();
       // Refusals above roll the transaction back, so the token stays good for a corrected retry.
-      tx.exec("UPDATE signup_tokens SET used_at = ? WHERE token_hash = ?", {now, token_hash(token)});
+      tx.exec("UPDATE signup_tokens SET used_at = ? WHERE token_hash = ?", {store::instant(now), token_hash(token)});
 
       admin::NewOrg org{.name = shop_name, .slug = slug_base(shop_name), .signup_source = "self"};
       const std::string base = org.slug;
       while (tx.one("SELECT 1 FROM orgs WHERE slug = ?", {org.slug}))
         org.slug = base + "-" + crypto::hex(crypto::random_bytes(3));
       org_id = admin::create_org(tx, org, now_iso);
-      branch_id = admin::create_branch(tx, org_id, admin::check_branch_fields(json{{"name", shop_name}}, true), now_iso)["id"];
-      NewUser owner{owner_name, email, "org_admin", org_id, std::nullopt, password};
+      branch_id = admin::create_branch(tx, org_id, json{{"name", shop_name}}, now_iso)["id"];
+      NewUser owner{owner_name, email, "org_admin", org_id, std::nullopt, password_hash};
       owner.phone = phone;
       user_id = create_user(tx, owner, now_iso);
       tx.exec("INSERT INTO signups (org_id, phone, template, terms_version, accepted_at) VALUES (?, ?, ?, ?, ?)",
               {org_id, phone, tmpl, terms, now_iso});
     });
-    admin::branches_changed(org_id);
     auto caller = svc.directory.caller(user_id);
     if (!caller) throw errors::internal();
     json answer = signed_in_answer(svc, *caller);
@@ -315,36 +272,61 @@ CodeSender outbox_sender(Services& svc) {
 }
 
 std::vector<store::Migration> signup_migrations() {
-  return {{"0005-signup",
+  return {{"0006-signup",
            {"CREATE TABLE signup_codes ("
             " id TEXT PRIMARY KEY,"
             " phone TEXT NOT NULL,"
             // A slow salted hash: six digits are few enough to guess from a fast one.
             " code_hash TEXT NOT NULL,"
-            " sent_at INTEGER NOT NULL,"
-            " expires_at INTEGER NOT NULL,"
-            " attempts INTEGER NOT NULL DEFAULT 0,"
+            " sent_at BIGINT NOT NULL,"
+            " expires_at BIGINT NOT NULL,"
+            " attempts BIGINT NOT NULL DEFAULT 0,"
             " state TEXT NOT NULL DEFAULT 'pending' CHECK (state IN ('pending', 'verified', 'locked', 'replaced')))",
             "CREATE INDEX signup_codes_phone ON signup_codes (phone, sent_at)",
             "CREATE TABLE signup_tokens ("
             " token_hash TEXT PRIMARY KEY,"
             " phone TEXT NOT NULL,"
-            " created_at INTEGER NOT NULL,"
-            " expires_at INTEGER NOT NULL,"
-            " used_at INTEGER)",
+            " created_at BIGINT NOT NULL,"
+            " expires_at BIGINT NOT NULL,"
+            " used_at BIGINT)",
             "CREATE TABLE signups ("
             " org_id TEXT PRIMARY KEY REFERENCES orgs(id) ON DELETE CASCADE,"
             " phone TEXT NOT NULL,"
             " template TEXT NOT NULL CHECK (template IN ('cafe', 'restaurant')),"
             " terms_version TEXT NOT NULL,"
-            " accepted_at TEXT NOT NULL)"}}};
+            " accepted_at TEXT NOT NULL)"}},
+          // Instants are stored as text like every other; codes and tokens live minutes, so
+          // the tables start empty rather than carry old ones over.
+          {"0008-signup-instants",
+           {"DROP TABLE signup_tokens", "DROP TABLE signup_codes",
+            "CREATE TABLE signup_codes ("
+            " id TEXT PRIMARY KEY,"
+            " phone TEXT NOT NULL,"
+            " code_hash TEXT NOT NULL,"
+            " sent_at TEXT NOT NULL,"
+            " expires_at TEXT NOT NULL,"
+            " attempts BIGINT NOT NULL DEFAULT 0,"
+            " state TEXT NOT NULL DEFAULT 'pending' CHECK (state IN ('pending', 'verified', 'locked', 'replaced')))",
+            "CREATE INDEX signup_codes_phone ON signup_codes (phone, sent_at)",
+            "CREATE TABLE signup_tokens ("
+            " token_hash TEXT PRIMARY KEY,"
+            " phone TEXT NOT NULL,"
+            " created_at TEXT NOT NULL,"
+            " expires_at TEXT NOT NULL,"
+            " used_at TEXT)"}}};
 }
+
+// The step ids of earlier versions, which gave two steps the number 0005.
+std::vector<store::RenamedMigration> signup_renamed_migrations() { return {{"0005-signup", "0006-signup"}}; }
 
 void install_signup(Api& api, Services& svc, CodeSender send, SignupRules rules) {
   auto flow = std::make_shared<Signup>(Signup{svc, std::move(send), rules});
-  api.on("POST /public/signup/otp", {.sign_in = false, .handle = [flow](Call& c) { flow->send_code(c); }});
-  api.on("POST /public/signup/verify", {.sign_in = false, .handle = [flow](Call& c) { flow->verify(c); }});
-  api.on("POST /public/signup", {.sign_in = false, .handle = [flow](Call& c) { flow->create_shop(c); }});
+  api.on("POST /public/signup/otp", {.access = Access::open(), .scope = From::none(), .body = &kSendCode,
+                                     .handle = [flow](Call& c) { flow->send_code(c); }});
+  api.on("POST /public/signup/verify", {.access = Access::open(), .scope = From::none(), .body = &kVerify,
+                                        .handle = [flow](Call& c) { flow->verify(c); }});
+  api.on("POST /public/signup", {.access = Access::open(), .scope = From::none(), .body = &kCreateShop,
+                                 .handle = [flow](Call& c) { flow->create_shop(c); }});
 }
 
 }  // namespace velmora::frame

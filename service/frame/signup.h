@@ -18,12 +18,14 @@ struct SignupRules {
   std::int64_t token_ttl_ms = 30 * 60 * 1000;
 };
 
-// Where one-time codes leave the service. A messaging provider plugs in here; until one
-// does, every code goes to the outbox, which only the test switches can read.
+// Where one-time codes leave the service. A messaging provider plugs in here; with
+// test switches on, codes go to the outbox the switches read. Without either the
+// sender is empty and asking for a code answers 503.
 using CodeSender = std::function<void(const std::string& canonical_phone, const std::string& code)>;
 CodeSender outbox_sender(Services& svc);
 
 std::vector<store::Migration> signup_migrations();
+std::vector<store::RenamedMigration> signup_renamed_migrations();
 void install_signup(Api& api, Services& svc, CodeSender send, SignupRules rules = {});
 
 }  // namespace velmora::frame

@@ -28,7 +28,9 @@ void timezones(Call& call) {
 }
 }  // namespace
 
-void install_timezones(Api& api) { api.on("GET /timezones", {.handle = timezones}); }
+void install_timezones(Api& api) {
+  api.on("GET /timezones", {.access = Access::signed_in(), .handle = timezones});
+}
 
 #else
 

@@ -29,6 +29,12 @@ const DemoAccount kAccounts[] = {
 
 bool demo(Services& svc, std::ostream& out) {
   std::vector<std::pair<const DemoAccount*, std::string>> printed;
+  // Passwords are made and hashed before the transaction: the slow hash must not hold the writer's turn.
+  std::vector<std::string> hashes;
+  for (const auto& a : kAccounts) {
+    printed.emplace_back(&a, svc.settings.demo_password.value_or(crypto::random_password()));
+    hashes.push_back(crypto::hash_password(printed.back().second));
+  }
   bool seeded = false;
   const std::string now = iso_utc(svc.clock.now_millis());
   svc.db.write([&](store::Tx& tx) {
@@ -53,15 +59,14 @@ bool demo(Services& svc, std::ostream& out) {
                                {"longitude", 31.2569},
                                {"standard_float", 30000}},
                           json{{"name", "Central warehouse"}, {"kind", "warehouse"}, {"address", "Industrial Zone, 6th of October"}}})
-      branch_ids.push_back(admin::create_branch(tx, org_id, admin::check_branch_fields(b, true), now)["id"]);
-    for (const auto& a : kAccounts) {
-      std::string password = svc.settings.demo_password.value_or(crypto::random_password());
+      branch_ids.push_back(admin::create_branch(tx, org_id, fields::check(admin::kBranchFields, b), now)["id"]);
+    for (std::size_t i = 0; i < std::size(kAccounts); ++i) {
+      const auto& a = kAccounts[i];
       bool platform = std::string(a.role) == "super_admin";
       frame::NewUser user{a.name, a.email, a.role, platform ? std::nullopt : std::optional<std::string>(org_id),
-                          a.branch >= 0 ? std::optional<std::string>(branch_ids[a.branch]) : std::nullopt, password};
+                          a.branch >= 0 ? std::optional<std::string>(branch_ids[a.branch]) : std::nullopt, hashes[i]};
       if (a.phone) user.phone = a.phone;
       frame::create_user(tx, user, now);
-      printed.emplace_back(&a, password);
     }
     seeded = true;
   });

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 #include <cstring>
 #include <set>
 #include <stdexcept>
@@ -10,43 +12,47 @@
 
 namespace velmora::store {
 
-std::string Row::text(std::size_t i) const {
-  const auto& v = cols_.at(i);
-  if (auto s = std::get_if<std::string>(&v)) return *s;
-  if (auto n = std::get_if<std::int64_t>(&v)) return std::to_string(*n);
-  if (auto d = std::get_if<double>(&v)) return std::to_string(*d);
-  return {};
-}
-std::optional<std::string> Row::opt_text(std::size_t i) const {
-  if (is_null(i)) return std::nullopt;
-  return text(i);
-}
-std::int64_t Row::integer(std::size_t i) const {
-  const auto& v = cols_.at(i);
-  if (auto n = std::get_if<std::int64_t>(&v)) return *n;
-  if (auto d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
-  return 0;
-}
-std::optional<std::int64_t> Row::opt_integer(std::size_t i) const {
-  if (is_null(i)) return std::nullopt;
-  return integer(i);
-}
-double Row::real(std::size_t i) const {
-  const auto& v = cols_.at(i);
-  if (auto d = std::get_if<double>(&v)) return *d;
-  if (auto n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
-  return 0;
-}
-std::optional<double> Row::opt_real(std::size_t i) const {
-  if (is_null(i)) return std::nullopt;
-  return real(i);
-}
-
 namespace {
 
+// "UNIQUE constraint failed: orgs.slug" and the like: the table and column the rule names.
+std::pair<std::string, std::string> named_column(const std::string& msg) {
+  auto colon = msg.rfind(": ");
+  if (colon == std::string::npos) return {};
+  std::string list = msg.substr(colon + 2);
+  // Several columns: the last that is not the organisation id.
+  std::string pick;
+  std::size_t from = 0;
+  while (from <= list.size()) {
+    auto comma = list.find(", ", from);
+    std::string item = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (item.find(".org_id") == std::string::npos || pick.empty()) pick = item;
+    if (comma == std::string::npos) break;
+    from = comma + 2;
+  }
+  auto dot = pick.find('.');
+  if (dot == std::string::npos) return {"", pick};
+  return {pick.substr(0, dot), pick.substr(dot + 1)};
+}
+
 [[noreturn]] void fail(sqlite3* db, int rc, const char* what) {
-  std::string msg = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  if ((rc & 0xff) == SQLITE_CONSTRAINT) throw ConstraintError(msg);
+  std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  std::string msg = std::string(what) + ": " + detail;
+  if ((rc & 0xff) == SQLITE_CONSTRAINT) {
+    using K = ConstraintError::Kind;
+    K kind = K::Other;
+    switch (rc) {
+      case SQLITE_CONSTRAINT_UNIQUE:
+      case SQLITE_CONSTRAINT_PRIMARYKEY: kind = K::Unique; break;
+      case SQLITE_CONSTRAINT_FOREIGNKEY: kind = K::ForeignKey; break;
+      case SQLITE_CONSTRAINT_NOTNULL: kind = K::NotNull; break;
+      case SQLITE_CONSTRAINT_CHECK: kind = K::Check; break;
+      default: break;
+    }
+    auto [table, column] = kind == K::Unique || kind == K::NotNull ? named_column(detail) : std::pair<std::string, std::string>{};
+    throw ConstraintError(kind, table, column, msg);
+  }
+  if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)
+    throw UnavailableError(msg);
   throw std::runtime_error(msg);
 }
 
@@ -68,6 +74,13 @@ class SqliteConnection final : public Tx {
     // FULL: a commit that was answered survives a power cut, not only a process crash.
     raw("PRAGMA synchronous=FULL");
     raw("PRAGMA foreign_keys=ON");
+    sqlite3_update_hook(
+        db_,
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
+          auto* c = static_cast<SqliteConnection*>(self);
+          if (c->changed_.find(std::string_view(table)) == c->changed_.end()) c->changed_.emplace(table);
+        },
+        this);
   }
   ~SqliteConnection() override {
     for (auto& [_, st] : cache_) sqlite3_finalize(st);
@@ -123,6 +136,8 @@ class SqliteConnection final : public Tx {
   }
 
   sqlite3* handle() { return db_; }
+  // The tables changed since the last call.
+  ChangedTables take_changed() { return std::exchange(changed_, {}); }
 
  private:
   sqlite3_stmt* prepare(Sql sql, const Params& params) {
@@ -148,6 +163,8 @@ class SqliteConnection final : public Tx {
         rc = sqlite3_bind_int64(st, idx, *n);
       else if (auto d = std::get_if<double>(&v))
         rc = sqlite3_bind_double(st, idx, *d);
+      else if (auto b = std::get_if<bool>(&v))
+        rc = sqlite3_bind_int64(st, idx, *b ? 1 : 0);
       else
         rc = sqlite3_bind_null(st, idx);
       if (rc != SQLITE_OK) fail(db_, rc, "bind failed");
@@ -157,6 +174,7 @@ class SqliteConnection final : public Tx {
 
   sqlite3* db_ = nullptr;
   std::unordered_map<const char*, sqlite3_stmt*> cache_;
+  ChangedTables changed_;
 };
 
 SqliteDatabase::SqliteDatabase(const std::string& path, std::size_t max_connections)
@@ -216,6 +234,7 @@ void in_transaction(SqliteConnection& c, Sql begin, const std::function<void(Tx&
     c.exec("COMMIT", {});
   } catch (...) {
     sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    c.take_changed();
     throw;
   }
 }
@@ -227,9 +246,28 @@ void SqliteDatabase::read(const std::function<void(Tx&)>& fn) {
 }
 
 void SqliteDatabase::write(const std::function<void(Tx&)>& fn) {
-  Lease c(*this);
-  // IMMEDIATE takes the write lock up front, so two writers never deadlock on upgrade.
-  in_transaction(*c, "BEGIN IMMEDIATE", fn);
+  ChangedTables changed;
+  {
+    std::unique_lock turn(write_mu_);
+    const std::uint64_t ticket = next_ticket_++;
+    write_cv_.wait(turn, [&] { return serving_ == ticket; });
+    turn.unlock();
+    struct Next {
+      SqliteDatabase& db;
+      ~Next() {
+        {
+          std::lock_guard lk(db.write_mu_);
+          ++db.serving_;
+        }
+        db.write_cv_.notify_all();
+      }
+    } next{*this};
+    Lease c(*this);
+    // IMMEDIATE takes the write lock up front; only another process could hold it.
+    in_transaction(*c, "BEGIN IMMEDIATE", fn);
+    changed = c->take_changed();
+  }
+  committed(changed);
 }
 
 bool SqliteDatabase::integrity_ok() {
@@ -242,26 +280,34 @@ bool SqliteDatabase::integrity_ok() {
   return ok;
 }
 
-std::vector<std::string> SqliteDatabase::migrate(const std::vector<Migration>& steps) {
+std::vector<std::string> SqliteDatabase::migrate(const std::vector<Migration>& steps,
+                                                 const std::vector<RenamedMigration>& renamed) {
+  check_migration_ids(steps);
   std::vector<std::string> applied;
   write([&](Tx& tx) {
-    tx.exec(
-        "CREATE TABLE IF NOT EXISTS schema_migrations (id TEXT PRIMARY KEY, applied_at TEXT NOT NULL "
-        "DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ','now')))");
+    tx.exec("CREATE TABLE IF NOT EXISTS schema_migrations (id TEXT PRIMARY KEY, applied_at TEXT NOT NULL)");
+    for (const auto& r : renamed) tx.exec("UPDATE schema_migrations SET id = ? WHERE id = ?", {r.new_id, r.old_id});
   });
   std::set<std::string> done;
   read([&](Tx& tx) {
     for (auto& r : tx.query("SELECT id FROM schema_migrations")) done.insert(r.text(0));
   });
+  std::set<std::string> known;
+  for (const auto& m : steps) known.insert(m.id);
+  for (const auto& id : done)
+    if (!known.count(id))
+      throw std::runtime_error("the database has schema step " + id +
+                               ", which this program does not know: it was made by a newer version");
   auto ordered = steps;
   std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.id < b.id; });
-  for (std::size_t i = 1; i < ordered.size(); ++i)
-    if (ordered[i].id == ordered[i - 1].id) throw std::logic_error("duplicate migration id " + ordered[i].id);
   for (const auto& m : ordered) {
     if (done.count(m.id)) continue;
     write([&](Tx& tx) {
-      for (const auto& s : m.statements) tx.exec(s);
-      tx.exec("INSERT INTO schema_migrations (id) VALUES (?)", {m.id});
+      for (const auto& s : m.sqlite_statements.empty() ? m.statements : m.sqlite_statements) tx.exec(s);
+      tx.exec("INSERT INTO schema_migrations (id, applied_at) VALUES (?, ?)",
+              {m.id, instant(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count())});
     });
     applied.push_back(m.id);
   }

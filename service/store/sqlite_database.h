@@ -13,6 +13,8 @@ namespace velmora::store {
 
 class SqliteConnection;
 
+// The embedded store: one database file, many readers at once (WAL), one
+// writer at a time in the order writers arrived.
 class SqliteDatabase final : public Database {
  public:
   // Opens (creating if needed) the database file; up to max_connections are
@@ -24,9 +26,12 @@ class SqliteDatabase final : public Database {
   void write(const std::function<void(Tx&)>& fn) override;
   bool integrity_ok() override;
 
-  // Applies every step not yet recorded, each in its own transaction.
-  // Returns the ids applied.
-  std::vector<std::string> migrate(const std::vector<Migration>& steps);
+  // Applies every step not yet recorded, each in its own transaction, in the
+  // order of their numbers; returns the ids applied. Refuses (std::runtime_error)
+  // a database that recorded a step this program does not know: it was made by a
+  // newer program. Steps recorded under an old id count as applied.
+  std::vector<std::string> migrate(const std::vector<Migration>& steps,
+                                   const std::vector<RenamedMigration>& renamed = {});
 
  private:
   class Lease;
@@ -39,6 +44,13 @@ class SqliteDatabase final : public Database {
   std::string path_;
   std::size_t max_;
   std::size_t opened_ = 0;
+
+  // Writers queue by ticket: SQLite's own busy handler retries at random and
+  // would let a late writer overtake an early one.
+  std::mutex write_mu_;
+  std::condition_variable write_cv_;
+  std::uint64_t next_ticket_ = 0;
+  std::uint64_t serving_ = 0;
 };
 
 }  // namespace velmora::store

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
 
 #include "service_process.h"
 
@@ -49,6 +50,7 @@ class ServiceTest : public ::testing::Test {
     ASSERT_EQ(res->status, 201) << res->body;
     other.org_id = json::parse(res->body)["org"]["id"];
     other_token = svc->login("rana@leaf.example", "leaf-pass-123");
+    other_owner_id = svc->get_json("/api/auth/me", svc->auth(other_token))["id"];
     other.zamalek = svc->get_json("/api/branches", svc->auth(other_token))[0]["id"];
   }
   static void TearDownTestSuite() {
@@ -57,7 +59,7 @@ class ServiceTest : public ::testing::Test {
   }
 
   static inline ServiceProcess* svc = nullptr;
-  static inline std::string operator_token, owner_token, other_token;
+  static inline std::string operator_token, owner_token, other_token, other_owner_id;
   static inline Shop demo, other;
 };
 
@@ -130,38 +132,53 @@ TEST_F(ServiceTest, TamperedMalformedAndExpiredTokensAnswer401) {
 }
 
 TEST_F(ServiceTest, AnotherOrganisationOrItsBranchesAreRefused) {
+  // Another shop's ids answer exactly as ids that match nothing.
   struct Case {
-    std::string what, path;
+    std::string what, method, path;
     httplib::Headers headers;
+    std::string body;
     int status;
     const char* code;
   } cases[] = {
-      {"foreign X-Org-Id", "/api/branches", svc->auth(owner_token, other.org_id), 403, "ORG_FORBIDDEN"},
-      {"foreign X-Branch-Id", "/api/auth/me", svc->auth(owner_token, std::nullopt, other.zamalek), 403,
-       "BRANCH_OTHER_ORG"},
-      {"own org, foreign branch", "/api/auth/me", svc->auth(owner_token, demo.org_id, other.zamalek), 403,
-       "BRANCH_OTHER_ORG"},
-      {"unknown branch", "/api/auth/me", svc->auth(owner_token, std::nullopt, "no-such-branch"), 404,
+      {"foreign X-Org-Id", "GET", "/api/branches", svc->auth(owner_token, other.org_id), "", 403, "ORG_FORBIDDEN"},
+      {"foreign X-Branch-Id", "GET", "/api/auth/me", svc->auth(owner_token, std::nullopt, other.zamalek), "", 404,
        "BRANCH_NOT_FOUND"},
-      {"org_id query of another shop", "/api/branches?org_id=" + other.org_id, svc->auth(owner_token), 403,
-       "ORG_FORBIDDEN"},
-      {"branch path of another shop", "/api/branches/" + other.zamalek, svc->auth(owner_token), 403,
-       "BRANCH_OTHER_ORG"},
-      {"org path of another shop", "/api/orgs/" + other.org_id, svc->auth(owner_token), 403, "ORG_FORBIDDEN"},
-      {"permission profile for a foreign branch", "/api/authz/me?branch_id=" + other.zamalek, svc->auth(owner_token),
-       403, "BRANCH_OTHER_ORG"},
-      {"teller in a branch not theirs", "/api/auth/me",
-       svc->auth(svc->login("teller@demo.velmora.local"), std::nullopt, demo.maadi), 403, "NOT_YOUR_BRANCH"},
-      {"operator: branch outside the chosen org", "/api/auth/me",
-       svc->auth(operator_token, demo.org_id, other.zamalek), 403, "BRANCH_OTHER_ORG"},
-      {"operator: unknown org", "/api/branches", svc->auth(operator_token, "no-such-org"), 404, "ORG_NOT_FOUND"},
+      {"own org, foreign branch", "GET", "/api/auth/me", svc->auth(owner_token, demo.org_id, other.zamalek), "", 404,
+       "BRANCH_NOT_FOUND"},
+      {"unknown branch", "GET", "/api/auth/me", svc->auth(owner_token, std::nullopt, "no-such-branch"), "", 404,
+       "BRANCH_NOT_FOUND"},
+      {"org_id query of another shop", "GET", "/api/branches?org_id=" + other.org_id, svc->auth(owner_token), "", 404,
+       "ORG_NOT_FOUND"},
+      {"branch path of another shop", "GET", "/api/branches/" + other.zamalek, svc->auth(owner_token), "", 404,
+       "BRANCH_NOT_FOUND"},
+      {"org path of another shop", "GET", "/api/orgs/" + other.org_id, svc->auth(owner_token), "", 404,
+       "ORG_NOT_FOUND"},
+      {"permission profile for a foreign branch", "GET", "/api/authz/me?branch_id=" + other.zamalek,
+       svc->auth(owner_token), "", 404, "BRANCH_NOT_FOUND"},
+      {"teller in a branch not theirs", "GET", "/api/auth/me",
+       svc->auth(svc->login("teller@demo.velmora.local"), std::nullopt, demo.maadi), "", 403, "NOT_YOUR_BRANCH"},
+      {"operator: branch outside the chosen org", "GET", "/api/auth/me",
+       svc->auth(operator_token, demo.org_id, other.zamalek), "", 404, "BRANCH_NOT_FOUND"},
+      {"operator: unknown org", "GET", "/api/branches", svc->auth(operator_token, "no-such-org"), "", 404,
+       "ORG_NOT_FOUND"},
+      {"create a branch in another shop", "POST", "/api/branches", svc->auth(owner_token),
+       R"({"name":"Trojan","org_id":")" + other.org_id + R"("})", 404, "ORG_NOT_FOUND"},
+      {"edit another shop's branch", "PATCH", "/api/branches/" + other.zamalek, svc->auth(owner_token),
+       R"({"name":"Taken over"})", 404, "BRANCH_NOT_FOUND"},
+      {"edit another shop's user", "PATCH", "/api/users/" + other_owner_id, svc->auth(owner_token),
+       R"({"is_active":false})", 404, "USER_NOT_FOUND"},
   };
   for (const auto& tc : cases) {
-    auto res = svc->client().Get(tc.path.c_str(), tc.headers);
+    auto res = svc->send(tc.method, tc.path, tc.headers, tc.body);
     ASSERT_TRUE(res) << tc.what;
     EXPECT_EQ(res->status, tc.status) << tc.what << ": " << res->body;
     EXPECT_EQ(json::parse(res->body)["code"], tc.code) << tc.what;
   }
+  // Nothing above reached the other shop.
+  auto theirs = svc->get_json("/api/branches", svc->auth(other_token));
+  ASSERT_EQ(theirs.size(), 1u);
+  EXPECT_EQ(theirs[0]["name"], "Heliopolis");
+  EXPECT_EQ(svc->get_json("/api/auth/me", svc->auth(other_token))["email"], "rana@leaf.example");
 }
 
 TEST_F(ServiceTest, ScopeHeadersNarrowWhatEachRoleSees) {
@@ -373,7 +390,7 @@ TEST_F(ServiceTest, PublicBrandNeedsNoSignIn) {
   for (const char* f : {"logo_url", "background_color", "custom_branding"}) EXPECT_TRUE(by_slug.contains(f));
   EXPECT_EQ(svc->get_json("/api/public/orgs/brand?org_id=" + other.org_id, {})["name"], "Leaf & Co");
   EXPECT_EQ(svc->get_json("/api/public/orgs/brand?slug=nope", {}, 404)["code"], "ORG_NOT_FOUND");
-  EXPECT_EQ(svc->get_json("/api/public/orgs/brand", {}, 400)["code"], "BAD_REQUEST");
+  EXPECT_EQ(svc->get_json("/api/public/orgs/brand", {}, 422)["vars"]["field"], "org_id");
 }
 
 TEST_F(ServiceTest, ProvisioningRefusesTakenSlugsAndEmailsAndNonOperators) {
@@ -458,10 +475,10 @@ TEST_F(ServiceTest, RememberedSignInsAnswerOnlyForTheirOwnCaller) {
       {teller, "teller@demo.velmora.local", std::nullopt, demo.maadi, 403},
       {teller, "teller@demo.velmora.local", std::nullopt, demo.zamalek, 200},
       {manager, "manager@demo.velmora.local", std::nullopt, demo.warehouse, 403},
-      {other_token, "rana@leaf.example", std::nullopt, demo.zamalek, 403},
+      {other_token, "rana@leaf.example", std::nullopt, demo.zamalek, 404},
       {other_token, "rana@leaf.example", std::nullopt, other.zamalek, 200},
       {operator_token, "operator@demo.velmora.local", demo.org_id, demo.maadi, 200},
-      {operator_token, "operator@demo.velmora.local", other.org_id, demo.maadi, 403},
+      {operator_token, "operator@demo.velmora.local", other.org_id, demo.maadi, 404},
   };
   // Several rounds, so every later answer comes from what the earlier ones left behind.
   for (int round = 0; round < 3; ++round)
@@ -475,38 +492,39 @@ TEST_F(ServiceTest, RememberedSignInsAnswerOnlyForTheirOwnCaller) {
     }
 }
 
-TEST(ServiceCaches, AccountChangesReachTheMiddlewareWithTheNextWrite) {
+TEST(ServiceSessions, AccountChangesEndItsSessionsFromTheNextRequest) {
   ServiceProcess svc;
   auto owner = svc.login("owner@demo.velmora.local");
   auto waiter = svc.login("waiter@demo.velmora.local");
   auto teller = svc.login("teller@demo.velmora.local");
+  auto manager = svc.login("manager@demo.velmora.local");
   std::string zamalek, maadi;
   for (auto& b : svc.get_json("/api/branches", svc.auth(owner))) (b["name"] == "Zamalek" ? zamalek : maadi) = b["id"];
-  svc.get_json("/api/auth/me", svc.auth(waiter));
-  svc.get_json("/api/auth/me", svc.auth(teller, std::nullopt, zamalek));
+  std::map<std::string, std::string> ids;
+  for (auto& u : svc.get_json("/api/users", svc.auth(owner))) ids[u["email"]] = u["id"];
+  // Each token has been seen, so the middleware holds its account.
+  for (const auto& t : {waiter, teller, manager}) svc.get_json("/api/auth/me", svc.auth(t, std::nullopt, zamalek));
 
-  // No operation manages accounts yet: the rows change directly, then a write
-  // arrives as such an operation's would. Even a refused write counts.
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((svc.data_dir() / "velmora.db").c_str(), &db), SQLITE_OK);
-  sqlite3_busy_timeout(db, 5000);
-  std::string sql =
-      "UPDATE users SET is_active = 0 WHERE email = 'waiter@demo.velmora.local';"
-      "UPDATE user_branches SET branch_id = '" + maadi + "' WHERE user_id = "
-      "(SELECT id FROM users WHERE email = 'teller@demo.velmora.local');"
-      "UPDATE users SET branch_id = '" + maadi + "' WHERE email = 'teller@demo.velmora.local';";
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-  auto refused = svc.client().Post("/api/branches", svc.auth(owner), "{}", "application/json");
-  ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->status, 422);
+  auto send = [&](const char* method, const std::string& path, const std::string& body) {
+    auto res = svc.send(method, path, svc.auth(owner), body);
+    EXPECT_TRUE(res && res->status < 300) << method << " " << path << ": " << (res ? res->body : "");
+  };
+  send("PATCH", "/api/users/" + ids["waiter@demo.velmora.local"], R"({"is_active":false})");
+  send("POST", "/api/users/" + ids["teller@demo.velmora.local"] + "/branches", R"({"branch_id":")" + maadi + "\"}");
+  send("PATCH", "/api/users/" + ids["manager@demo.velmora.local"], R"({"name":"Karim M."})");
 
-  auto res = svc.client().Get("/api/auth/me", svc.auth(waiter));
-  EXPECT_EQ(res->status, 401);
-  res = svc.client().Get("/api/auth/me", svc.auth(teller, std::nullopt, zamalek));
-  EXPECT_EQ(res->status, 403);
-  EXPECT_EQ(json::parse(res->body)["code"], "NOT_YOUR_BRANCH");
-  EXPECT_EQ(svc.get_json("/api/auth/me", svc.auth(teller, std::nullopt, maadi))["branch_id"], maadi);
+  // Switched off, or given another branch: the old token is refused on the next request.
+  EXPECT_EQ(svc.client().Get("/api/auth/me", svc.auth(waiter))->status, 401);
+  EXPECT_EQ(svc.client().Get("/api/auth/me", svc.auth(teller))->status, 401);
+  // A signed-in again teller works at both branches now.
+  auto fresh = svc.login("teller@demo.velmora.local");
+  EXPECT_EQ(svc.get_json("/api/auth/me", svc.auth(fresh, std::nullopt, maadi))["email"], "teller@demo.velmora.local");
+  // A change that touches neither role, branches nor the switch keeps the session.
+  EXPECT_EQ(svc.get_json("/api/auth/me", svc.auth(manager))["name"], "Karim M.");
+  // The switched-off waiter cannot sign in again either.
+  auto again = svc.client().Post("/api/auth/login", R"({"email":"waiter@demo.velmora.local","password":"demo-pass-123"})",
+                                 "application/json");
+  EXPECT_EQ(again->status, 403);
 }
 
 TEST(ServiceRateLimit, AClientOverItsRateGets429) {

@@ -161,6 +161,20 @@ json ServiceProcess::get_json(const std::string& path, const httplib::Headers& h
   return j;
 }
 
+httplib::Result ServiceProcess::send(const std::string& method, const std::string& path,
+                                     const httplib::Headers& headers, const std::string& body,
+                                     const std::string& content_type) const {
+  httplib::Request req;
+  req.method = method;
+  req.path = path;
+  req.headers = headers;
+  if (!body.empty()) {
+    req.body = body;
+    req.set_header("Content-Type", content_type);
+  }
+  return client().send(req);
+}
+
 int run_to_exit(const std::vector<std::string>& flags) {
   std::vector<std::string> args = {VELMORA_SERVICE_BINARY};
   args.insert(args.end(), flags.begin(), flags.end());

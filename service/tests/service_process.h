@@ -48,6 +48,9 @@ class ServiceProcess {
   // Signs in and returns the token (fails the test on error).
   std::string login(const std::string& email, const std::string& password = kDemoPassword) const;
   json get_json(const std::string& path, const httplib::Headers& headers, int expect_status = 200) const;
+  // Any request; a non-empty body goes with `content_type`.
+  httplib::Result send(const std::string& method, const std::string& path, const httplib::Headers& headers,
+                       const std::string& body = "", const std::string& content_type = "application/json") const;
 
  private:
   std::filesystem::path data_dir_;

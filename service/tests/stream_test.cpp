@@ -77,6 +77,11 @@ class StreamReader {
     std::lock_guard lk(mu_);
     return frames_;
   }
+  // Whether the server ended the stream within the wait.
+  bool ended_within(std::chrono::seconds wait) {
+    std::unique_lock lk(mu_);
+    return cv_.wait_for(lk, wait, [&] { return ended_; });
+  }
   std::string error_body() {
     std::unique_lock lk(mu_);
     cv_.wait_for(lk, std::chrono::seconds(20), [&] { return ended_; });
@@ -258,6 +263,34 @@ TEST_F(StreamTest, StreamsAreScopedToTheCallersBranches) {
   }
   StreamReader anonymous(*svc, stream_path(zamalek), {});
   EXPECT_EQ(anonymous.status(), 401);
+}
+
+TEST(StreamSessions, AStreamEndsWithItsAccountOrItsToken) {
+  ServiceProcess svc({.flags = {"--heartbeat", "1", "--token-ttl", "120"}});
+  auto owner = svc.login("owner@demo.velmora.local");
+  auto waiter = svc.login("waiter@demo.velmora.local");
+  auto teller = svc.login("teller@demo.velmora.local");
+  std::string zamalek, waiter_id;
+  for (auto& b : svc.get_json("/api/branches", svc.auth(owner)))
+    if (b["name"] == "Zamalek") zamalek = b["id"];
+  for (auto& u : svc.get_json("/api/users", svc.auth(owner)))
+    if (u["email"] == "waiter@demo.velmora.local") waiter_id = u["id"];
+  auto path = "/api/realtime/stream?branch_id=" + zamalek;
+  StreamReader waiters(svc, path, {{"Authorization", "Bearer " + waiter}});
+  StreamReader tellers(svc, path, {{"Authorization", "Bearer " + teller}});
+  ASSERT_EQ(waiters.status(), 200);
+  ASSERT_EQ(tellers.status(), 200);
+
+  auto off = svc.client().Patch(("/api/users/" + waiter_id).c_str(), svc.auth(owner), R"({"is_active":false})",
+                                "application/json");
+  ASSERT_EQ(off->status, 200) << off->body;
+  EXPECT_TRUE(waiters.ended_within(std::chrono::seconds(20)));
+  EXPECT_FALSE(tellers.ended_within(std::chrono::seconds(2)));
+
+  // Past the token's lifetime the stream ends at its next heartbeat.
+  auto moved = svc.client().Post("/__test/clock", R"({"advance_ms":121000})", "application/json");
+  ASSERT_EQ(moved->status, 200);
+  EXPECT_TRUE(tellers.ended_within(std::chrono::seconds(20)));
 }
 
 TEST(StreamCapacity, OpenStreamsLeaveOrdinaryRequestsServedAndExtraStreamsAreRefused) {

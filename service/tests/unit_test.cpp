@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "common/crypto.h"
@@ -128,10 +129,38 @@ TEST(EventBus, ResumesFromKnownIdsAndAsksForResyncOtherwise) {
     }
   }
   std::uint64_t seen = 0;
-  auto events = bus.wait(4, [](const LiveEvent&) { return true; }, std::chrono::steady_clock::now(), seen);
+  auto sub = bus.subscribe("o", {});
+  auto events = bus.wait(*sub, 4, [](const LiveEvent&) { return true; }, std::chrono::steady_clock::now(), seen);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].seq, 5u);
   EXPECT_EQ(seen, 6u);
+}
+
+TEST(EventBus, AStreamWakesOnlyForItsOwnOrganisationAndBranches) {
+  EventBus bus(64);
+  auto zamalek = bus.subscribe("o1", {"z"});
+  auto all_of_o1 = bus.subscribe("o1", {});
+  auto any = [](const LiveEvent&) { return true; };
+  std::uint64_t seen = 0;
+  auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(20); };
+  bus.publish("o2", "z", "till.opened", json::object());  // another shop's branch of the same id
+  bus.publish("o1", "m", "till.opened", json::object());
+  EXPECT_TRUE(bus.wait(*zamalek, 0, any, soon(), seen).empty());
+  EXPECT_EQ(seen, 2u);  // the cursor moved past what did not concern it
+  auto mine = bus.wait(*all_of_o1, 0, any, soon(), seen);
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].branch_id, "m");
+
+  // A waiting stream is woken by its own event, from another thread.
+  std::thread later([&] { bus.publish("o1", "z", "branch.settings_changed", json::object()); });
+  auto got = bus.wait(*zamalek, 2, any, std::chrono::steady_clock::now() + std::chrono::seconds(30), seen);
+  later.join();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].seq, 3u);
+
+  // A wake for an account check returns at once with nothing.
+  bus.wake_all();
+  EXPECT_TRUE(bus.wait(*zamalek, 3, any, std::chrono::steady_clock::now() + std::chrono::seconds(30), seen).empty());
 }
 
 TEST(EventBus, TopicsComeFromTheEventName) {
