@@ -202,7 +202,10 @@ describe('languages, themes and accessibility', () => {
     await page.getByTestId('period-picker').click();
     await page.getByRole('button', { name: 'Last 7 days' }).click();
     await page.waitForURL((u) => u.searchParams.get('preset') === '7d');
+    // Escape closes the innermost layer only; a click outside closes the filters panel.
     await page.keyboard.press('Escape');
+    if ((await page.getByTestId('filters').getAttribute('aria-expanded')) === 'true') await page.mouse.click(500, 650);
+    await expect.poll(() => page.getByTestId('filters').getAttribute('aria-expanded')).toBe('false');
     await page.getByTestId('filters').click();
     await page.getByTestId('period-picker').click();
     await page.waitForTimeout(250);
