@@ -1,6 +1,7 @@
 #include "areas.h"
 
 #include "admin/branches.h"
+#include "admin/devices.h"
 #include "admin/orgs.h"
 #include "admin/users.h"
 #include "frame/accounts.h"
@@ -14,8 +15,9 @@ namespace velmora::areas {
 
 std::vector<store::Migration> migrations() {
   std::vector<store::Migration> all;
+  // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
-                     frame::signup_migrations()})
+                     frame::signup_migrations(), admin::device_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

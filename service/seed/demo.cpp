@@ -2,6 +2,7 @@
 #include "admin/orgs.h"
 #include "common/crypto.h"
 #include "frame/accounts.h"
+#include "seed/demo_shop.h"
 #include "seed/seed.h"
 
 namespace velmora::seed {
@@ -36,7 +37,10 @@ bool demo(Services& svc, std::ostream& out) {
     hashes.push_back(crypto::hash_password(printed.back().second));
   }
   bool seeded = false;
-  const std::string now = iso_utc(svc.clock.now_millis());
+  DemoShop shop;
+  shop.now_ms = svc.clock.now_millis();
+  shop.now = store::instant(shop.now_ms);
+  const std::string& now = shop.now;
   svc.db.write([&](store::Tx& tx) {
     if (frame::any_user(tx) || tx.one("SELECT 1 FROM orgs LIMIT 1")) return;
     admin::NewOrg org{.name = "Bean There", .slug = "bean-there", .tax_rate = 0.14, .signup_source = "velmora",
@@ -66,8 +70,13 @@ bool demo(Services& svc, std::ostream& out) {
       frame::NewUser user{a.name, a.email, a.role, platform ? std::nullopt : std::optional<std::string>(org_id),
                           a.branch >= 0 ? std::optional<std::string>(branch_ids[a.branch]) : std::nullopt, hashes[i]};
       if (a.phone) user.phone = a.phone;
-      frame::create_user(tx, user, now);
+      shop.users[a.email] = frame::create_user(tx, user, now);
     }
+    shop.org_id = org_id;
+    shop.zamalek = branch_ids[0];
+    shop.maadi = branch_ids[1];
+    shop.warehouse = branch_ids[2];
+    for (const auto& [area, seeder] : area_seeders()) seeder(tx, svc, shop);
     seeded = true;
   });
   if (!seeded) return false;

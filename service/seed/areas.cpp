@@ -1,0 +1,12 @@
+#include "seed/demo_shop.h"
+
+namespace velmora::seed {
+
+// One line an area: its name and its seeder. Menu before stock and sales (they
+// use its items and ingredients), stock before sales (orders deduct stock).
+const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
+  static const std::vector<std::pair<const char*, AreaSeeder>> all = {};
+  return all;
+}
+
+}  // namespace velmora::seed
