@@ -10,6 +10,7 @@
 #include "frame/realtime.h"
 #include "frame/signup.h"
 #include "frame/timezones.h"
+#include "inventory/ingredients.h"
 
 namespace velmora::areas {
 
@@ -17,7 +18,7 @@ std::vector<store::Migration> migrations() {
   std::vector<store::Migration> all;
   // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
-                     frame::signup_migrations(), admin::device_migrations()})
+                     frame::signup_migrations(), admin::device_migrations(), inventory::ingredient_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

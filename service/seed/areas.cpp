@@ -1,11 +1,15 @@
 #include "seed/demo_shop.h"
 
+#include "inventory/ingredients.h"
+
 namespace velmora::seed {
 
 // One line an area: its name and its seeder. Menu before stock and sales (they
 // use its items and ingredients), stock before sales (orders deduct stock).
 const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
-  static const std::vector<std::pair<const char*, AreaSeeder>> all = {};
+  static const std::vector<std::pair<const char*, AreaSeeder>> all = {
+      {"ingredients", inventory::seed_demo_ingredients},
+  };
   return all;
 }
 
