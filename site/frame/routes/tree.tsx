@@ -80,8 +80,15 @@ function warm(path: string, search: Record<string, unknown>): void {
   }
 }
 
+/** A feature's screen module, loaded when its route is first shown: the import and the export's name. */
+type ScreenModule = readonly [load: () => Promise<Record<string, unknown>>, name: string];
+
+function componentOf(module?: ScreenModule) {
+  return module ? lazyRouteComponent(module[0] as never, module[1] as never) : placeholder;
+}
+
 /** One screen under the layout: its schema, the remembered filters, warming on intent. */
-function screen<const P extends string, S extends Schema>(path: P, schema: S) {
+function screen<const P extends string, S extends Schema>(path: P, schema: S, module?: ScreenModule) {
   const full = `/${path}`;
   const remembered = isRememberedList(full);
   const compact: SearchMiddleware<SearchOf<S>> = ({ search, next }) => compactSearch(schema, next(search) as Record<string, unknown>) as SearchOf<S>;
@@ -102,12 +109,12 @@ function screen<const P extends string, S extends Schema>(path: P, schema: S) {
     onStay: (match) => {
       if (remembered) remember(full, schema, match.search as Record<string, unknown>);
     },
-    component: placeholder,
+    component: componentOf(module),
   });
 }
 
 /** A screen without parameters of its own. */
-function page<const P extends string>(path: P) {
+function page<const P extends string>(path: P, module?: ScreenModule) {
   const full = path === '/' ? '/' : `/${path}`;
   return createRoute({
     getParentRoute: () => layoutRoute,
@@ -115,10 +122,12 @@ function page<const P extends string>(path: P) {
     loader: ({ preload, location }) => {
       if (preload) warm(full, location.search as Record<string, unknown>);
     },
-    component: placeholder,
+    component: componentOf(module),
   });
 }
 
+// Each feature's screen joins its route here: `screen('menu/items', SCHEMAS['/menu/items'],
+// [() => import('../../menu/items/ItemsScreen'), 'ItemsScreen'])`. Routes without one show the placeholder.
 const screens = [
   page('/'),
   screen('orders', SCHEMAS['/orders']),
