@@ -3,11 +3,15 @@ import { leafKeys, placeholders, pluralForms } from './dictionaries';
 import enTree from './en';
 import arTree from './ar';
 import { createI18n, detectLanguage, directionOf, pageLanguage } from './i18n';
+import { allFeatureTexts } from './features';
 import { memoryStorage } from '../session/storage';
 
 // Every feature adds keys in both languages; these checks keep the two trees in step.
 
-const dictionaries = { en: enTree, ar: arTree };
+const dictionaries = {
+  en: { ...enTree, ...allFeatureTexts(import.meta.glob('../../i18n/en/features/*.json', { eager: true })) },
+  ar: { ...arTree, ...allFeatureTexts(import.meta.glob('../../i18n/ar/features/*.json', { eager: true })) },
+};
 const en = leafKeys(dictionaries.en);
 const ar = leafKeys(dictionaries.ar);
 

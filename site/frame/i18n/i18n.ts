@@ -2,6 +2,7 @@ import i18next, { type BackendModule, type i18n as I18n, type Resource } from 'i
 import { initReactI18next } from 'react-i18next';
 import { LANGUAGES, loadDictionary, loadedDictionary, type Language } from './dictionaries';
 import { detectLanguage } from './detect';
+import { withFeatureTexts } from './features';
 import { localStore, STORAGE_KEYS, type KeyValueStorage } from '../session/storage';
 
 export { detectLanguage, isLanguage, pageLanguage } from './detect';
@@ -25,10 +26,12 @@ const dictionaryBackend: BackendModule = {
   init: () => undefined,
   read(language, _namespace, callback) {
     if (!(LANGUAGES as readonly string[]).includes(language)) return callback(null, {});
-    loadDictionary(language as Language).then(
-      (tree) => callback(null, tree),
-      (error: unknown) => callback(error instanceof Error ? error : new Error(String(error)), false),
-    );
+    loadDictionary(language as Language)
+      .then((tree) => withFeatureTexts(language as Language, tree))
+      .then(
+        (tree) => callback(null, tree),
+        (error: unknown) => callback(error instanceof Error ? error : new Error(String(error)), false),
+      );
   },
 };
 

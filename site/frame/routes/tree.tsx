@@ -12,6 +12,8 @@ import { refuseSession, remember, requireSession, restoreRemembered } from './gu
 import { parseSearchString, stringifySearchObject } from './search-string';
 import { prefetchFor } from './prefetch';
 import { RootScreen } from './Root';
+import { i18n } from '../i18n/i18n';
+import { loadFeatureTexts } from '../i18n/features';
 import { NotFound } from './NotFound';
 import { RouteError } from './RouteError';
 
@@ -80,11 +82,17 @@ function warm(path: string, search: Record<string, unknown>): void {
   }
 }
 
-/** A feature's screen module, loaded when its route is first shown: the import and the export's name. */
-type ScreenModule = readonly [load: () => Promise<Record<string, unknown>>, name: string];
+/**
+ * A feature's screen module, loaded when its route is first shown: the import, the export's
+ * name and the feature area whose texts (site/i18n/<lang>/features/<area>.json) come with it.
+ */
+type ScreenModule = readonly [load: () => Promise<Record<string, unknown>>, name: string, area: string];
 
 function componentOf(module?: ScreenModule) {
-  return module ? lazyRouteComponent(module[0] as never, module[1] as never) : placeholder;
+  if (!module) return placeholder;
+  const [load, name, area] = module;
+  const withTexts = () => Promise.all([load(), loadFeatureTexts(area, i18n())]).then(([m]) => m);
+  return lazyRouteComponent(withTexts as never, name as never);
 }
 
 /** One screen under the layout: its schema, the remembered filters, warming on intent. */
@@ -127,7 +135,8 @@ function page<const P extends string>(path: P, module?: ScreenModule) {
 }
 
 // Each feature's screen joins its route here: `screen('menu/items', SCHEMAS['/menu/items'],
-// [() => import('../../menu/items/ItemsScreen'), 'ItemsScreen'])`. Routes without one show the placeholder.
+// [() => import('../../menu/items/ItemsScreen'), 'ItemsScreen', 'menu'])`. Routes without one show
+// the placeholder.
 const screens = [
   page('/'),
   screen('orders', SCHEMAS['/orders']),
