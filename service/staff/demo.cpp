@@ -208,9 +208,10 @@ void seed_demo_staff(store::Tx& tx, Services&, const seed::DemoShop& shop) {
         r.check_in_ms = *core::local_instant("Africa/Cairo", date, in / 60, in % 60) + dice.roll(50) * 1000;
         if (!plan.forgot_out)
           r.check_out_ms = *core::local_instant("Africa/Cairo", date, out / 60, out % 60) + dice.roll(50) * 1000;
+        // Closed by the service after a forgotten clock-out: out at the shift's end, no overtime.
         if (plan.auto_closed) {
           r.check_out_method = "auto";
-          r.check_out_ms = *core::local_instant("Africa/Cairo", date, (start + 8 * 60 + 120) / 60, 0);
+          r.check_out_ms = *core::local_instant("Africa/Cairo", date, (start + 8 * 60) / 60, 0);
         }
         if (!manual) r.check_in_distance_meters = 4 + dice.roll(70);
       }

@@ -119,3 +119,21 @@ export function nextSort(current: string | undefined | null, id: string): string
   if (!now || now.id !== id) return id;
   return now.desc ? '' : `-${id}`;
 }
+
+/**
+ * The rows in the order of an address sort (`name`, `-total`), for lists that page on the
+ * screen: sort the whole list first, then take the page, so a page is never sorted alone.
+ */
+export function sortRows<Row>(rows: readonly Row[], columns: readonly ColumnSpec<Row>[], sort: string | undefined | null, collator: Intl.Collator): Row[] {
+  const s = parseSort(sort);
+  const col = s ? columns.find((c) => c.id === s.id) : undefined;
+  if (!s || !col) return [...rows];
+  const out = [...rows].sort((a, b) => compareValues(col.value(a), col.value(b), collator));
+  if (!s.desc) return out;
+  // Missing values stay last both ways.
+  const missing = (r: Row) => {
+    const v = col.value(r);
+    return v === null || v === undefined || v === '';
+  };
+  return [...out.filter((r) => !missing(r)).reverse(), ...out.filter(missing)];
+}
