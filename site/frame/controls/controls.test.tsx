@@ -128,10 +128,10 @@ describe('small controls', () => {
   it.each([
     ['en', 'ع', 'ar'],
     ['ar', 'EN', 'en'],
-  ] as const)('the language toggle in %s shows %s', async (lang, mark, next) => {
+  ] as const)('the language toggle in %s shows %s and is named in English either way', async (lang, mark, next) => {
     const onSwitch = vi.fn();
     inLanguage(lang, <LanguageToggle onSwitch={onSwitch} />);
-    const button = screen.getByRole('button');
+    const button = screen.getByRole('button', { name: 'Switch language' });
     expect(button.textContent).toBe(mark);
     await act(async () => void fireEvent.click(button));
     expect(onSwitch).toHaveBeenCalledWith(next);
