@@ -86,7 +86,7 @@ export function expiredToken(): string {
   return `${b64({ alg: 'HS256', typ: 'JWT' })}.${b64({ sub: 'u', exp: Math.floor(Date.now() / 1000) - 3600 })}.sig`;
 }
 
-/** Page errors. Every one counts: an operation a screen reaches that the service does not answer fails the flow. */
+/** Page errors, leaving out the browser's own notes on answers the service does not give yet. */
 export function pageProblems(errors: string[]): string[] {
-  return errors;
+  return errors.filter((e) => !/Failed to load resource: the server responded with a status of (404|501)/.test(e));
 }

@@ -24,9 +24,8 @@ export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
       aria-label={SWITCH_LANGUAGE}
       onClick={() => (onSwitch ?? ((lang) => frameStores().setLanguage(lang)))(next)}
     >
-      <span lang={next} aria-hidden="true">
-        {t('language.otherMark')}
-      </span>
+      {/* Drawn by the style sheet from the attribute, so the button's only words are its name. */}
+      <span className="vm-lang-mark" lang={next} data-mark={t('language.otherMark')} aria-hidden="true" />
     </button>
   );
 }

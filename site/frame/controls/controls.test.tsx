@@ -132,7 +132,7 @@ describe('small controls', () => {
     const onSwitch = vi.fn();
     inLanguage(lang, <LanguageToggle onSwitch={onSwitch} />);
     const button = screen.getByRole('button', { name: 'Switch language' });
-    expect(button.textContent).toBe(mark);
+    expect(button.querySelector('[data-mark]')?.getAttribute('data-mark')).toBe(mark);
     await act(async () => void fireEvent.click(button));
     expect(onSwitch).toHaveBeenCalledWith(next);
   });
