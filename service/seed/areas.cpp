@@ -1,6 +1,7 @@
 #include "seed/demo_shop.h"
 
 #include "inventory/ingredients.h"
+#include "inventory/inventory.h"
 #include "staff/staff.h"
 
 namespace velmora::seed {
@@ -10,6 +11,7 @@ namespace velmora::seed {
 const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
   static const std::vector<std::pair<const char*, AreaSeeder>> all = {
       {"ingredients", inventory::seed_demo_ingredients},
+      {"stock", inventory::seed_demo_stock},
       {"staff", staff::seed_demo_staff},
   };
   return all;
