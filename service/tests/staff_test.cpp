@@ -305,6 +305,22 @@ TEST_F(StaffTest, DepartmentsCountTheirPeopleAndKeepThoseWithStaff) {
   EXPECT_EQ(send(manager, "POST", "/staff/departments", {{"name", "Bakery"}})->status, 403);
 }
 
+TEST_F(StaffTest, ABranchPinTakesAnyWholeRadiusFromTenToFiveThousandMetres) {
+  for (int radius : {5, 9, 5001, 5050}) {
+    auto res = send(owner, "PATCH", "/branches/" + maadi, {{"geo_radius_meters", radius}});
+    ASSERT_EQ(res->status, 422) << radius;
+    auto err = json::parse(res->body);
+    EXPECT_EQ(err["code"], "SETTING_OUT_OF_RANGE");
+    EXPECT_EQ(err["vars"]["min"], 10);
+    EXPECT_EQ(err["vars"]["max"], 5000);
+  }
+  // 200 is the default, 237 is off the spinner's step of 50: both are whole metres in range.
+  for (int radius : {10, 200, 237, 5000})
+    EXPECT_EQ(ok(send(owner, "PATCH", "/branches/" + maadi, {{"geo_radius_meters", radius}}))["geo_radius_meters"], radius);
+  // Pins need the right to edit branches.
+  EXPECT_EQ(send(teller, "PATCH", "/branches/" + zamalek, {{"latitude", 30.0444}, {"longitude", 31.2357}})->status, 403);
+}
+
 // ---- rules -----------------------------------------------------------------------------
 
 TEST_F(StaffTest, TheDemoRulesAreSavedWithMaadiPayingCoversItsOwnWay) {
