@@ -1,6 +1,7 @@
 #include "seed/demo_shop.h"
 
 #include "inventory/ingredients.h"
+#include "menu/demo.h"
 
 namespace velmora::seed {
 
@@ -9,6 +10,7 @@ namespace velmora::seed {
 const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
   static const std::vector<std::pair<const char*, AreaSeeder>> all = {
       {"ingredients", inventory::seed_demo_ingredients},
+      {"menu", menu::seed_demo_menu},
   };
   return all;
 }
