@@ -1,6 +1,7 @@
 #include "seed/demo_shop.h"
 
 #include "inventory/ingredients.h"
+#include "inventory/inventory.h"
 #include "menu/demo.h"
 
 namespace velmora::seed {
@@ -11,6 +12,7 @@ const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
   static const std::vector<std::pair<const char*, AreaSeeder>> all = {
       {"ingredients", inventory::seed_demo_ingredients},
       {"menu", menu::seed_demo_menu},
+      {"stock", inventory::seed_demo_stock},
   };
   return all;
 }

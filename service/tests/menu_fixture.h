@@ -19,7 +19,7 @@ class DemoDatabase {
         signer_(crypto::random_bytes(32)),
         limiter_(1, 1),
         bus_(16),
-        svc_{{}, db_, bus_, clock_, signer_, PermissionCatalogue::builtin(), limiter_, faults_, outbox_, {}} {
+        svc_{settings_for(dir_), db_, bus_, clock_, signer_, PermissionCatalogue::builtin(), limiter_, faults_, outbox_, {}} {
     crypto::init();
     db_.migrate(areas::migrations(), areas::renamed_migrations());
     std::ostringstream out;
@@ -37,6 +37,11 @@ class DemoDatabase {
   }
 
  private:
+  static Settings settings_for(const std::filesystem::path& dir) {
+    Settings s;
+    s.data_dir = dir.string();
+    return s;
+  }
   std::filesystem::path dir_;
   store::SqliteDatabase db_;
   TokenSigner signer_;
