@@ -2,10 +2,14 @@
 // the dialog can show it there (or at the top when it names none). The dialog stays open.
 import { useState } from 'react';
 import { errorField, getErrorMessage } from '../../frame/api';
+import { fieldMessage } from '../../frame/api/errors';
 
 export interface Refusal {
   field: string | null;
+  /** The sentence for the whole dialog. */
   message: string;
+  /** The sentence under the field it names (without the field's name). */
+  underField: string;
 }
 
 export function useSubmit() {
@@ -16,7 +20,7 @@ export function useSubmit() {
     refusal,
     clear: () => setRefusal(null),
     /** The refusal's sentence when it names this field. */
-    on: (field: string) => (refusal?.field === field ? refusal.message : undefined),
+    on: (field: string) => (refusal?.field === field ? refusal.underField : undefined),
     /** The refusal's sentence when it names none of these fields. */
     elsewhere: (fields: readonly string[]) => (refusal && !fields.includes(refusal.field ?? '') ? refusal.message : null),
     async run(send: () => Promise<void>): Promise<void> {
@@ -26,7 +30,7 @@ export function useSubmit() {
       try {
         await send();
       } catch (error) {
-        setRefusal({ field: errorField(error), message: getErrorMessage(error) });
+        setRefusal({ field: errorField(error), message: getErrorMessage(error), underField: fieldMessage(error) });
       } finally {
         setBusy(false);
       }
