@@ -11,6 +11,7 @@
 #include "frame/signup.h"
 #include "frame/timezones.h"
 #include "inventory/inventory.h"
+#include "menu/menu.h"
 
 namespace velmora::areas {
 
@@ -18,7 +19,8 @@ std::vector<store::Migration> migrations() {
   std::vector<store::Migration> all;
   // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
-                     frame::signup_migrations(), admin::device_migrations(), inventory::migrations()})
+                     frame::signup_migrations(), admin::device_migrations(), inventory::migrations(),
+                     menu::migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -38,6 +40,7 @@ void install(Api& api, Services& svc) {
   frame::install_signup(api, svc, svc.settings.test_switches ? frame::outbox_sender(svc) : frame::CodeSender{});
   frame::install_timezones(api);
   inventory::install(api);
+  menu::install_menu(api, svc);
 }
 
 }  // namespace velmora::areas
