@@ -34,6 +34,8 @@ export interface IngredientCategory {
   name: string;
   slug: string;
   ingredient_count: number;
+  /** Choice groups that swap within the category. */
+  swap_group_count?: number;
   is_packaging: boolean | null;
   sort_order: number;
 }

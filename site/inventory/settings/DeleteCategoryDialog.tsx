@@ -11,7 +11,8 @@ export function DeleteCategoryDialog({ orgId, category, others, onClose }: { org
   const { t } = useTranslation();
   const { busy, run } = useInventoryWrite();
   const [target, setTarget] = useState<string | null>(null);
-  const inUse = category.ingredient_count > 0;
+  const groups = category.swap_group_count ?? 0;
+  const inUse = category.ingredient_count > 0 || groups > 0;
   const remove = async () => {
     if (await run(() => deleteInventoryOrgsByOrgIdCategoriesByCategoryId(orgId, category.id, target ? { reassign_to: target } : undefined), t('inventory.common.done'))) onClose();
   };
@@ -34,7 +35,9 @@ export function DeleteCategoryDialog({ orgId, category, others, onClose }: { org
       )}
     >
       <p>
-        {inUse ? t('inventory.settings.delete.inUse', { count: category.ingredient_count }) : t('inventory.settings.delete.unused')} {t('inventory.settings.delete.removed')}
+        {category.ingredient_count > 0 ? t('inventory.settings.delete.inUse', { count: category.ingredient_count }) : t('inventory.settings.delete.unused')}{' '}
+        {groups > 0 && `${t('inventory.settings.delete.groups', { count: groups })} `}
+        {t('inventory.settings.delete.removed')}
       </p>
       {inUse && <Select label={t('inventory.settings.delete.moveTo')} value={target} onChange={setTarget} options={others.map((c) => ({ value: c.id, label: c.name }))} testId="move-to" />}
     </Dialog>
