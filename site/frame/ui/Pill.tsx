@@ -1,12 +1,13 @@
-// A small status label with a tone: success, warning, danger, info or neutral, filled or in
-// outline. The words are the caller's; the tone is only colour, never the only signal.
+// A small status label in one of the shared tones: a record's state, a warning beside a figure.
 import type { ReactNode } from 'react';
 
-export type Tone = 'success' | 'warning' | 'danger' | 'info' | 'neutral';
+export type Tone = 'neutral' | 'accent' | 'info' | 'success' | 'warning' | 'danger';
 
-export function Pill({ tone = 'neutral', outline, children, testId }: { tone?: Tone; outline?: boolean; children: ReactNode; testId?: string }) {
+/** `outline`: the tone's colour as a border on no fill, for a note beside a state rather than the state itself. */
+export function Pill({ tone = 'neutral', icon, outline, children, testId }: { tone?: Tone; icon?: ReactNode; outline?: boolean; children: ReactNode; testId?: string }) {
   return (
     <span className={`vm-pill vm-pill--${tone}${outline ? ' vm-pill--outline' : ''}`} data-testid={testId}>
+      {icon}
       {children}
     </span>
   );

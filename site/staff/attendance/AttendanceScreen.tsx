@@ -13,6 +13,7 @@ import { usePermissions } from '../../frame/permissions';
 import { useListSearch } from '../../frame/routes/hooks';
 import { DateRangePicker } from '../../frame/ui/DatePicker';
 import { ExportButton } from '../../frame/ui/export/ExportButton';
+import { FigureCard } from '../../frame/ui/FigureCard';
 import { sheetFromColumns } from '../../frame/ui/export/sheet';
 import { FilterBar } from '../../frame/ui/page/FilterBar';
 import { PageHeader } from '../../frame/ui/page/PageHeader';
@@ -76,10 +77,7 @@ export function AttendanceScreen() {
   }, [summary.data]);
   const failedSummary = summary.isError && !summary.data;
   const card = (label: string, value: string, testId: string) => (
-    <div className="st-figure" data-testid={testId}>
-      <span className="vm-muted">{label}</span>
-      <span className="st-figure__value">{failedSummary ? DASH : value}</span>
-    </div>
+    <FigureCard label={label} value={failedSummary ? DASH : value} loading={summary.isPending} testId={testId} />
   );
 
   const columns = useMemo(() => {
@@ -117,8 +115,7 @@ export function AttendanceScreen() {
     return [{ ...sheetFromColumns(exportColumns(t), rows, { name: t('staff.attendance.export.sheet'), title: t('staff.attendance.export.sheet'), subtitle: statusLabel, totals: true }) }];
   };
   const correctingRecord = views.find((r) => r.id === correcting) ?? null;
-  const collator = useMemo(() => new Intl.Collator(lang === 'ar' ? 'ar' : 'en', { numeric: true, sensitivity: 'base' }), [lang]);
-  const sorted = useMemo(() => sortRows(views, columns, search.sort, collator), [views, columns, search.sort, collator]);
+  const sorted = useMemo(() => sortRows(views, columns, search.sort, lang), [views, columns, search.sort, lang]);
   const page = sorted.slice((search.page - 1) * PAGE_SIZE, search.page * PAGE_SIZE);
 
   return (

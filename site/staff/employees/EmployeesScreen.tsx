@@ -134,8 +134,7 @@ export function EmployeesScreen() {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [t, lang, branches, withSalary, perms]);
 
-  const collator = useMemo(() => new Intl.Collator(lang === 'ar' ? 'ar' : 'en', { numeric: true, sensitivity: 'base' }), [lang]);
-  const sorted = useMemo(() => sortRows(shown, columns, search.sort, collator), [shown, columns, search.sort, collator]);
+  const sorted = useMemo(() => sortRows(shown, columns, search.sort, lang), [shown, columns, search.sort, lang]);
   const page = sorted.slice((search.page - 1) * PAGE_SIZE, search.page * PAGE_SIZE);
   const editingEmployee = register.employees.find((e) => e.id === editing) ?? null;
 

@@ -121,19 +121,21 @@ export function nextSort(current: string | undefined | null, id: string): string
 }
 
 /**
- * The rows in the order of an address sort (`name`, `-total`), for lists that page on the
- * screen: sort the whole list first, then take the page, so a page is never sorted alone.
+ * The rows in the order the address's sort asks for (missing values last both ways), for lists
+ * paged in the screen: sorted whole, then cut into pages.
  */
-export function sortRows<Row>(rows: readonly Row[], columns: readonly ColumnSpec<Row>[], sort: string | undefined | null, collator: Intl.Collator): Row[] {
-  const s = parseSort(sort);
-  const col = s ? columns.find((c) => c.id === s.id) : undefined;
-  if (!s || !col) return [...rows];
-  const out = [...rows].sort((a, b) => compareValues(col.value(a), col.value(b), collator));
-  if (!s.desc) return out;
-  // Missing values stay last both ways.
-  const missing = (r: Row) => {
-    const v = col.value(r);
-    return v === null || v === undefined || v === '';
-  };
-  return [...out.filter((r) => !missing(r)).reverse(), ...out.filter(missing)];
+export function sortRows<Row>(rows: readonly Row[], columns: readonly ColumnSpec<Row>[], sort: string | undefined | null, lang: FormatLanguage): Row[] {
+  const parsed = parseSort(sort);
+  const spec = parsed ? columns.find((c) => c.id === parsed.id && c.sortable) : undefined;
+  if (!parsed || !spec) return [...rows];
+  const collator = new Intl.Collator(lang === 'ar' ? 'ar' : 'en', { numeric: true, sensitivity: 'base' });
+  return [...rows].sort((a, b) => {
+    const va = spec.value(a);
+    const vb = spec.value(b);
+    const aMissing = va === null || va === undefined || va === '';
+    const bMissing = vb === null || vb === undefined || vb === '';
+    if (aMissing || bMissing) return compareValues(va, vb, collator);
+    const order = compareValues(va, vb, collator);
+    return parsed.desc ? -order : order;
+  });
 }
