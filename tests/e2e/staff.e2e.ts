@@ -6,8 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page, Request } from 'playwright-core';
-import { collectPageErrors, launchBrowser, repo, screenshot, startService, type Language, type Service } from './harness';
-import { seriousViolations } from './axe';
+import { collectPageErrors, launchBrowser, repo, screenshot, seriousViolations, startService, type Language, type Service } from './harness';
 import { apiLogin, DEMO_PASSWORD, pageProblems, signedIn } from './session';
 import { openContext } from './harness';
 
@@ -100,9 +99,10 @@ function requestsTo(page: Page, method: string, path: string): Request[] {
   return seen;
 }
 
-// Toasts come and go with the frame's own colours; the scan is of the screen under them.
+// A dialog still fading in is measured at part opacity: the scan waits for it to settle.
 async function expectAccessible(page: Page, name: string): Promise<void> {
-  expect(await seriousViolations(page, ['[data-sonner-toaster]']), name).toEqual([]);
+  await expect.poll(() => page.locator('[data-entering], [data-exiting]').count()).toBe(0);
+  expect(await seriousViolations(page), name).toEqual([]);
   await screenshot(page, name);
 }
 
