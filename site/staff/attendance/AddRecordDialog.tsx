@@ -155,7 +155,7 @@ export function AddRecordDialog({ employees, branches, shifts, selectedBranch, t
           options={[{ value: 'none', label: t('staff.attendance.unscheduled') }, ...usable.map((s) => ({ value: s.id, label: s.name }))]}
         />
         {coverer !== null && <p className="st-note">{t('staff.attendance.add.covered', { name: coverer })}</p>}
-        <div className="vm-form__row">
+        <div className="vm-form__row st-punches">
           <BranchTimeField label={t('staff.attendance.columns.in')} value={checkIn} defaultDate={date ?? today} onChange={setCheckIn} error={serverOn('check_in_at')} testId="add-record-in" />
           <BranchTimeField label={t('staff.attendance.columns.out')} value={checkOut} defaultDate={date ?? today} onChange={setCheckOut} error={shown('out') ?? serverOn('check_out_at')} testId="add-record-out" />
         </div>

@@ -66,7 +66,8 @@ export function CorrectRecordDialog({ record, zone, coveredBy, onClose }: Correc
       onOpenChange={(open) => !open && onClose()}
       testId="correct-record-dialog"
       title={t('staff.attendance.correct.title')}
-      description={`${record.employee_name ?? ''} · ${formatBusinessDate(record.business_date, { lang })}`}
+      // The name is isolated so that a name in the other script keeps the date on its own side.
+      description={`\u2068${record.employee_name ?? ''}\u2069 · ${formatBusinessDate(record.business_date, { lang })}`}
       actions={(close) => (
         <>
           <button type="button" className="vm-btn" onClick={close}>
@@ -84,7 +85,7 @@ export function CorrectRecordDialog({ record, zone, coveredBy, onClose }: Correc
             {formProblem}
           </div>
         )}
-        <div className="vm-form__row">
+        <div className="vm-form__row st-punches">
           <BranchTimeField label={t('staff.attendance.columns.in')} value={checkIn} defaultDate={record.business_date} onChange={setCheckIn} testId="correct-in" />
           <BranchTimeField
             label={t('staff.attendance.columns.out')}
