@@ -73,6 +73,7 @@ export function localeOf(lang: FormatLanguage): string {
 }
 
 export const LRI = '\u2066';
+export const RLI = '\u2067';
 export const PDI = '\u2069';
 export const MINUS = '\u2212';
 export const DASH = '—';

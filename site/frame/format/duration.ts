@@ -1,9 +1,13 @@
-import { formatLanguage, LRI, PDI, type FormatLanguage } from './context';
+import { formatLanguage, PDI, RLI, type FormatLanguage } from './context';
 import { toEpochMs, type InstantInput } from './datetime';
 
 const pad = (n: number) => String(n).padStart(2, '0');
 
-/** Whole minutes as 1d 05h, 3h 07m or 12m; Arabic with ي س د, isolated left-to-right. */
+/**
+ * Whole minutes as 1d 05h, 3h 07m or 12m; Arabic with ي س د, isolated right-to-left: digits after an
+ * Arabic letter are Arabic numbers to the bidi rules, so a left-to-right isolate would show the units
+ * before their numbers.
+ */
 export function formatDuration(ms: number | null | undefined, options: { lang?: FormatLanguage } = {}): string {
   const lang = options.lang ?? formatLanguage();
   const minutes = typeof ms === 'number' && Number.isFinite(ms) && ms > 0 ? Math.floor(ms / 60_000) : 0;
@@ -15,7 +19,7 @@ export function formatDuration(ms: number | null | undefined, options: { lang?: 
   if (days > 0) text = `${days}${d} ${pad(hours)}${h}`;
   else if (hours > 0) text = `${hours}${h} ${pad(mins)}${m}`;
   else text = `${mins}${m}`;
-  return lang === 'ar' ? `${LRI}${text}${PDI}` : text;
+  return lang === 'ar' ? `${RLI}${text}${PDI}` : text;
 }
 
 export function formatElapsed(start: InstantInput, end: InstantInput = Date.now(), options: { lang?: FormatLanguage } = {}): string {

@@ -32,6 +32,7 @@ import { intlBusinessTime } from './testing/intl-business-time';
 // about the shop's zone, so the results must not move with the computer's.
 
 const LRI = '\u2066';
+const RLI = '\u2067';
 const PDI = '\u2069';
 const M = '\u2212';
 
@@ -170,8 +171,8 @@ describe('durations', () => {
     [3 * 3_600_000 + 7 * 60_000, 'en', '3h 07m'],
     [12 * 60_000 + 59_000, 'en', '12m'],
     [-5_000, 'en', '0m'],
-    [90_061_000, 'ar', `${LRI}1 ي 01 س${PDI}`],
-    [3 * 3_600_000 + 7 * 60_000, 'ar', `${LRI}3 س 07 د${PDI}`],
+    [90_061_000, 'ar', `${RLI}1 ي 01 س${PDI}`],
+    [3 * 3_600_000 + 7 * 60_000, 'ar', `${RLI}3 س 07 د${PDI}`],
   ] as const)('%d ms in %s', (ms, lang, expected) => {
     expect(formatDuration(ms, { lang })).toBe(expected);
   });
