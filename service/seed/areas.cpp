@@ -1,5 +1,6 @@
 #include "seed/demo_shop.h"
 
+#include "admin/demo.h"
 #include "inventory/ingredients.h"
 
 namespace velmora::seed {
@@ -9,6 +10,7 @@ namespace velmora::seed {
 const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
   static const std::vector<std::pair<const char*, AreaSeeder>> all = {
       {"ingredients", inventory::seed_demo_ingredients},
+      {"admin", admin::seed_demo_admin},
   };
   return all;
 }
