@@ -33,11 +33,27 @@ function brotliTwins(): Plugin {
   };
 }
 
+// The entry page's about band links to the public site (a setting of the build) in each language.
+function aboutLinks(): Plugin {
+  const base = process.env.VELMORA_PUBLIC_SITE_URL ?? 'https://velmora.app/';
+  const link = (lang: 'en' | 'ar') => {
+    const url = new URL(`${lang}/`, base.endsWith('/') ? base : `${base}/`);
+    url.searchParams.set('utm_source', 'dashboard');
+    url.searchParams.set('utm_medium', 'about');
+    url.searchParams.set('utm_campaign', 'dashboard');
+    return url.toString().replaceAll('&', '&amp;');
+  };
+  return {
+    name: 'velmora-about-links',
+    transformIndexHtml: (html) => html.replace('%VELMORA_ABOUT_LINK_EN%', link('en')).replace('%VELMORA_ABOUT_LINK_AR%', link('ar')),
+  };
+}
+
 export default defineConfig({
   root: resolve(repo, 'site'),
   publicDir: resolve(repo, 'site/public'),
   base: '/',
-  plugins: [react(), entryHints(['/frame/boot/mount.tsx']), brotliTwins()],
+  plugins: [react(), entryHints(['/frame/boot/mount.tsx']), aboutLinks(), brotliTwins()],
   resolve: {
     // The core's module is a build product, not a source file: point the import at it.
     alias: [{ find: /^@velmora\/core-wasm(\?.*)?$/, replacement: `${coreWasmPath}$1` }],

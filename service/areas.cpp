@@ -14,7 +14,7 @@
 #include "frame/realtime.h"
 #include "frame/signup.h"
 #include "frame/timezones.h"
-#include "inventory/ingredients.h"
+#include "inventory/inventory.h"
 
 namespace velmora::areas {
 
@@ -22,7 +22,7 @@ std::vector<store::Migration> migrations() {
   std::vector<store::Migration> all;
   // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
-                     frame::signup_migrations(), admin::device_migrations(), inventory::ingredient_migrations(),
+                     frame::signup_migrations(), admin::device_migrations(), inventory::migrations(),
                      frame::authz_migrations(), admin::review_flag_migrations(), admin::logo_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
@@ -46,6 +46,7 @@ void install(Api& api, Services& svc) {
   // No messaging gateway is wired: codes reach only the outbox of the test switches.
   frame::install_signup(api, svc, svc.settings.test_switches ? frame::outbox_sender(svc) : frame::CodeSender{});
   frame::install_timezones(api);
+  inventory::install(api);
 }
 
 }  // namespace velmora::areas

@@ -13,6 +13,7 @@
 #include "areas.h"
 #include "common/crypto.h"
 #include "common/server.h"
+#include "seed/credentials.h"
 #include "seed/seed.h"
 #include "store/sqlite_database.h"
 
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     if (settings.demo && !seed::demo(svc, std::cout))
       std::cout << "The database already holds data: the demo shop was not seeded again." << std::endl;
     seed::first_operator(svc, std::cout);
+    if (auto file = seed::credentials_file(settings.data_dir); fs::exists(file))
+      std::cout << "The passwords this service chose for its accounts are in " << file.string()
+                << " (readable only by you)." << std::endl;
 
     Server server(svc, api);
     int port = server.bind();

@@ -8,11 +8,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/navigation.hpp"
 #include "linux/test_hooks.hpp"
 #include "platform.hpp"
 
+extern "C" {
+extern const unsigned char velmora_icon_32[], velmora_icon_32_end[];
+extern const unsigned char velmora_icon_128[], velmora_icon_128_end[];
+extern const unsigned char velmora_icon_256[], velmora_icon_256_end[];
+}
+
 namespace velmora::host {
 namespace {
+
+// The application's icons (host/icons), for the window list and the task switcher.
+GList* window_icons() {
+  GList* icons = nullptr;
+  const std::pair<const unsigned char*, const unsigned char*> pngs[] = {
+      {velmora_icon_32, velmora_icon_32_end}, {velmora_icon_128, velmora_icon_128_end},
+      {velmora_icon_256, velmora_icon_256_end}};
+  for (const auto& [begin, end] : pngs) {
+    GInputStream* in = g_memory_input_stream_new_from_data(begin, end - begin, nullptr);
+    if (GdkPixbuf* icon = gdk_pixbuf_new_from_stream(in, nullptr, nullptr)) icons = g_list_append(icons, icon);
+    g_object_unref(in);
+  }
+  return icons;
+}
 
 struct WindowState {
   const AppContext* context = nullptr;
@@ -108,12 +129,6 @@ gboolean on_command(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   return TRUE;
 }
 
-bool opens_in_browser(std::string_view uri) {
-  return starts_with(uri, "https://") || starts_with(uri, "http://") || starts_with(uri, "mailto:");
-}
-
-// Links out (the public site, legal pages, support chat) open in the user's browser and
-// the dashboard stays in the window; the page never gets a second window.
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer user) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
@@ -123,14 +138,22 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  const std::string_view target = uri != nullptr ? uri : "";
-  const bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-  const bool link = webkit_navigation_action_get_navigation_type(action) ==
-                    WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-  if (!new_window && !(link && opens_in_browser(target))) return FALSE;
-  if (opens_in_browser(target)) {
-    auto* state = static_cast<WindowState*>(user);
-    gtk_show_uri_on_window(GTK_WINDOW(state->window), uri, GDK_CURRENT_TIME, nullptr);
+  NavigationRequest request;
+  request.target = uri != nullptr ? uri : "";
+  request.link_clicked =
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  request.user_gesture = webkit_navigation_action_is_user_gesture(action);
+  request.new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+  const auto verdict = decide_navigation(request, kAppOrigin);
+  auto* state = static_cast<WindowState*>(user);
+  if (verdict == NavigationVerdict::Allow) return FALSE;
+  if (verdict == NavigationVerdict::OpenOutside) {
+    if (state->test_hooks)
+      emit_test_line("open-outside", nlohmann::json(std::string(request.target)).dump());
+    else
+      gtk_show_uri_on_window(GTK_WINDOW(state->window), uri, GDK_CURRENT_TIME, nullptr);
+  } else if (state->test_hooks) {
+    emit_test_line("navigation-refused", nlohmann::json(std::string(request.target)).dump());
   }
   webkit_policy_decision_ignore(decision);
   return TRUE;
@@ -155,6 +178,9 @@ class GtkPlatform final : public Platform {
     }
     g_set_prgname(std::string(kPackageName).c_str());
     g_set_application_name(std::string(kProductName).c_str());
+    GList* icons = window_icons();
+    gtk_window_set_default_icon_list(icons);
+    g_list_free_full(icons, g_object_unref);
 
     WindowState state;
     state.context = &context;

@@ -54,6 +54,18 @@ TestHooks::TestHooks(GtkWindow* window, WebKitWebView* view, WebKitUserContentMa
   g_signal_connect(content, ("script-message-received::" + handler).c_str(),
                    G_CALLBACK(on_page_event), this);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view, "load-failed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
+                                                        gpointer) -> gboolean {
+                     emit_test_line("load-failed", nlohmann::json{{"uri", uri != nullptr ? uri : ""},
+                                                                  {"error", error != nullptr ? error->message : ""}}
+                                                       .dump());
+                     return FALSE;
+                   }), nullptr);
+  g_signal_connect(view, "web-process-terminated",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
+                     emit_test_line("web-process-terminated",
+                                    nlohmann::json(reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "memory").dump());
+                   }), nullptr);
   g_signal_connect(window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
                      emit_test_line("closing", "{}");
                      return FALSE;
@@ -84,10 +96,11 @@ void TestHooks::on_page_event(WebKitUserContentManager*, WebKitJavascriptResult*
                  message.contains("detail") ? message["detail"].dump() : "null");
 }
 
+// Every step of a load is reported, so a test waiting for the page can tell slow from stuck.
 void TestHooks::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event != WEBKIT_LOAD_FINISHED) return;
+  static const char* const names[] = {"load-started", "load-redirected", "load-committed", "load-finished"};
   const char* uri = webkit_web_view_get_uri(view);
-  emit_test_line("load-finished", nlohmann::json(uri != nullptr ? uri : "").dump());
+  emit_test_line(names[event], nlohmann::json(uri != nullptr ? uri : "").dump());
 }
 
 gboolean TestHooks::on_stdin(GIOChannel* channel, GIOCondition condition, gpointer self) {
@@ -150,6 +163,28 @@ void TestHooks::send_key(const std::string& accelerator) {
   emit_test_line("key", nlohmann::json(accelerator).dump());
 }
 
+void TestHooks::click(int x, int y) {
+  GtkWidget* widget = GTK_WIDGET(view_);
+  GdkWindow* target = gtk_widget_get_window(widget);
+  GtkAllocation box{};
+  gtk_widget_get_allocation(widget, &box);
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(target));
+  for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->button.window = GDK_WINDOW(g_object_ref(target));
+    event->button.send_event = TRUE;
+    event->button.time = GDK_CURRENT_TIME;
+    // Coordinates are the event window's: the view's own, or its parent's when it draws into that.
+    event->button.x = gtk_widget_get_has_window(widget) ? x : box.x + x;
+    event->button.y = gtk_widget_get_has_window(widget) ? y : box.y + y;
+    event->button.button = 1;
+    gdk_event_set_device(event, gdk_seat_get_pointer(seat));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  emit_test_line("click", nlohmann::json{x, y}.dump());
+}
+
 void TestHooks::run_command(const std::string& line) {
   std::istringstream in(line);
   std::string verb;
@@ -191,6 +226,12 @@ void TestHooks::run_command(const std::string& line) {
     std::string accelerator;
     in >> accelerator;
     send_key(accelerator);
+  } else if (verb == "click") {
+    // A real pointer click at view coordinates, as a person's would be (a user gesture).
+    int x = 0;
+    int y = 0;
+    in >> x >> y;
+    click(x, y);
   } else if (verb == "snapshot") {
     // What the web view shows, independent of other windows on the same display.
     std::string path;
@@ -217,6 +258,14 @@ void TestHooks::run_command(const std::string& line) {
           cairo_surface_destroy(surface);
         },
         target);
+  } else if (verb == "icon") {
+    GList* icons = gtk_window_get_icon_list(window_);
+    if (icons == nullptr) icons = gtk_window_get_default_icon_list();
+    nlohmann::json sizes = nlohmann::json::array();
+    for (GList* i = icons; i != nullptr; i = i->next)
+      sizes.push_back(gdk_pixbuf_get_width(GDK_PIXBUF(i->data)));
+    g_list_free(icons);
+    emit_test_line("icon", sizes.dump());
   } else if (verb == "zoom") {
     emit_test_line("zoom", nlohmann::json(webkit_web_view_get_zoom_level(view_)).dump());
   } else if (verb == "close") {

@@ -2,7 +2,7 @@
 // Switched on by VELMORA_TEST_HOOKS=1 only. Lets the window test and the benchmark see
 // what the page does (lines "velmora-test: <event> <json>" on stdout) and drive the
 // window (one command per line on stdin: size, resize W H, load URI, eval BODY,
-// key ACCELERATOR, zoom, snapshot PNG-PATH, close).
+// key ACCELERATOR, click X Y, icon, zoom, snapshot PNG-PATH, close).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -27,6 +27,7 @@ class TestHooks {
   void run_command(const std::string& line);
   void report_size();
   void send_key(const std::string& accelerator);
+  void click(int x, int y);
 
   GtkWindow* window_;
   WebKitWebView* view_;

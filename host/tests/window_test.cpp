@@ -138,6 +138,59 @@ class HostProcess {
     }
   }
 
+  // Waits for the page to say it is ready. Progress (load steps, paints, frames) keeps the wait
+  // going; a failed load, a dead web process, the host's exit or a minute without any event
+  // ends it with a diagnostic naming what was seen.
+  std::optional<json> wait_ready(std::string& why) {
+    const std::size_t seen_before = events_.size();
+    const auto overall = std::chrono::steady_clock::now() + 180s;
+    while (std::chrono::steady_clock::now() < overall) {
+      auto event = next_event(60s);
+      if (!event) {
+        why = "no event from the host for 60 s";
+        break;
+      }
+      const auto& [name, detail] = *event;
+      if (name == "page:ready") return detail;
+      if (name == "load-failed" || name == "web-process-terminated") {
+        why = name + " " + detail.dump();
+        break;
+      }
+    }
+    if (why.empty()) why = "page:ready not seen within 180 s";
+    why += "\nevents seen:";
+    for (std::size_t i = seen_before; i < events_.size(); ++i) why += "\n  " + events_[i];
+    why += "\nhost log:\n" + log();
+    return std::nullopt;
+  }
+
+  // The next event line, as its name and details.
+  std::optional<std::pair<std::string, json>> next_event(std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const std::string prefix = "velmora-test: ";
+    while (true) {
+      const auto newline = buffer_.find('\n');
+      if (newline != std::string::npos) {
+        const std::string line = buffer_.substr(0, newline);
+        buffer_.erase(0, newline + 1);
+        events_.push_back(line);
+        if (!line.starts_with(prefix)) continue;
+        const auto space = line.find(' ', prefix.size());
+        const std::string name = line.substr(prefix.size(), space - prefix.size());
+        return std::make_pair(name, space == std::string::npos ? json()
+                                                               : json::parse(line.substr(space + 1), nullptr, false));
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      pollfd fd{from_host_, POLLIN, 0};
+      if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      char chunk[4096];
+      const auto n = read(from_host_, chunk, sizeof chunk);
+      if (n <= 0) return std::nullopt;
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
   std::optional<int> wait_exit(std::chrono::seconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -230,8 +283,9 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
   if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
   FakeApi api;
   HostProcess host("entry-page", {"--api-url", api.url()}, hooks_on());
-  const auto ready = host.wait_for("page:ready");
-  ASSERT_TRUE(ready) << host.log();
+  std::string why;
+  const auto ready = host.wait_ready(why);
+  ASSERT_TRUE(ready) << why;
   SCOPED_TRACE(ready->dump(2));
   const auto& r = *ready;
   EXPECT_EQ(r["path"], "/");
@@ -271,6 +325,11 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
   EXPECT_TRUE(violation("https://scripts.not-allowed.example/tracker.js"))
       << "a script host outside script-src is refused by the policy, not just unreachable";
 
+  host.send("icon");
+  const auto icon = host.wait_for("icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(*icon, json::parse("[32,128,256]")) << "the application's icons are the window's";
+
   host.send("size");
   const auto initial = host.wait_for("size");
   ASSERT_TRUE(initial);
@@ -295,10 +354,11 @@ TEST(HostWindow, ShowsEntryPageAnswersPingAndEnforcesThePolicy) {
 TEST(HostWindow, DeepRouteIsAnsweredWithTheEntryPage) {
   if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
   HostProcess host("deep-route", {}, hooks_on());
-  ASSERT_TRUE(host.wait_for("page:ready")) << host.log();
+  std::string why;
+  ASSERT_TRUE(host.wait_ready(why)) << why;
   host.send("load velmora://app/settings/brand?tab=logo");
-  const auto ready = host.wait_for("page:ready");
-  ASSERT_TRUE(ready) << host.log();
+  const auto ready = host.wait_ready(why);
+  ASSERT_TRUE(ready) << why;
   EXPECT_EQ((*ready)["path"], "/settings/brand");
   EXPECT_EQ((*ready)["search"], "?tab=logo");
   EXPECT_EQ((*ready)["ping"], "pong");
@@ -312,7 +372,8 @@ TEST(HostWindow, DeepRouteIsAnsweredWithTheEntryPage) {
 TEST(HostWindow, ShrinkingStopsAtTheMinimumSize) {
   if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
   HostProcess host("minimum-size", {}, hooks_on());
-  ASSERT_TRUE(host.wait_for("page:ready")) << host.log();
+  std::string why;
+  ASSERT_TRUE(host.wait_ready(why)) << why;
   host.send("resize 800 500");
   const auto resized = host.wait_for("page:resize");
   ASSERT_TRUE(resized) << "the page saw no resize";
@@ -335,7 +396,8 @@ TEST(HostWindow, ShrinkingStopsAtTheMinimumSize) {
 TEST(HostWindow, ZoomShortcutsAreOff) {
   if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
   HostProcess host("zoom-keys", {}, hooks_on());
-  ASSERT_TRUE(host.wait_for("page:ready")) << host.log();
+  std::string why;
+  ASSERT_TRUE(host.wait_ready(why)) << why;
   host.send("eval document.body.dataset.keys = ''; document.addEventListener('keydown', "
             "(e) => { document.body.dataset.keys += (e.ctrlKey ? 'ctrl+' : '') + e.key + ' '; }); "
             "return true");
@@ -359,6 +421,63 @@ TEST(HostWindow, ZoomShortcutsAreOff) {
   const auto zoom = host.wait_for("zoom");
   ASSERT_TRUE(zoom);
   EXPECT_EQ(zoom->get<double>(), 1.0);
+  host.send("close");
+  EXPECT_EQ(host.wait_exit(20s), 0);
+}
+
+TEST(HostWindow, OnlyALinkThePersonClicksLeavesTheAppAndItOpensOutside) {
+  if (!have_display()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+  HostProcess host("navigation", {}, hooks_on());
+  std::string why;
+  ASSERT_TRUE(host.wait_ready(why)) << why;
+  const auto where = [&] {
+    host.send("eval return location.href");
+    return host.wait_for("eval");
+  };
+  const auto start = where();
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(start->get<std::string>().starts_with("velmora://app/"));
+
+  // A local file and a popup are refused by the web view itself, before the window is asked.
+  for (const char* attempt : {"location.assign('file:///etc/hostname')", "window.open('https://outside.example/popup')"}) {
+    host.send(std::string("eval ") + attempt + "; return true");
+    ASSERT_TRUE(host.wait_for("eval")) << attempt;
+    EXPECT_EQ(where(), start) << attempt;
+  }
+  // Scripted changes of address and a script's click are asked about, and refused.
+  for (const std::string& attempt :
+       {std::string("location.href = 'https://outside.example/took-over'"),
+        // Run later from a timer: the test's own evaluation counts as the person's gesture, a page's timer does not.
+        std::string("const a = document.createElement('a'); a.href = 'https://outside.example/scripted'; "
+                    "document.body.append(a); setTimeout(() => a.click(), 1500)")}) {
+    const auto seen = host.events().size();
+    host.send("eval " + attempt + "; return true");
+    ASSERT_TRUE(host.wait_for("eval")) << attempt;
+    // The refusal may be reported before the script's own answer.
+    const bool refused =
+        std::any_of(host.events().begin() + static_cast<std::ptrdiff_t>(seen), host.events().end(),
+                    [](const std::string& line) { return line.find("navigation-refused") != std::string::npos; }) ||
+        host.wait_for("navigation-refused", 20s).has_value();
+    std::string seen_lines;
+    for (auto i = seen; i < host.events().size(); ++i) seen_lines += host.events()[i] + "\n";
+    ASSERT_TRUE(refused) << attempt << "\n" << seen_lines;
+    const auto now = where();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(*now, *start) << attempt;
+  }
+
+  // A link the person clicks opens in the browser, and the window stays.
+  host.send("eval document.body.insertAdjacentHTML('beforeend', '<a id=\"legal\" href=\"https://outside.example/terms\" "
+            "style=\"position:fixed;left:0;top:0;width:300px;height:200px;display:block;z-index:2147483647;"
+            "background:#fff\">Terms</a>'); return true");
+  ASSERT_TRUE(host.wait_for("eval"));
+  host.send("click 100 100");
+  const auto outside = host.wait_for("open-outside", 20s);
+  ASSERT_TRUE(outside) << host.log();
+  EXPECT_EQ(*outside, "https://outside.example/terms");
+  const auto after = where();
+  ASSERT_TRUE(after);
+  EXPECT_EQ(*after, *start);
   host.send("close");
   EXPECT_EQ(host.wait_exit(20s), 0);
 }

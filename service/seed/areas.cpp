@@ -2,6 +2,7 @@
 
 #include "admin/demo.h"
 #include "inventory/ingredients.h"
+#include "inventory/inventory.h"
 
 namespace velmora::seed {
 
@@ -10,6 +11,7 @@ namespace velmora::seed {
 const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
   static const std::vector<std::pair<const char*, AreaSeeder>> all = {
       {"ingredients", inventory::seed_demo_ingredients},
+      {"stock", inventory::seed_demo_stock},
       {"admin", admin::seed_demo_admin},
   };
   return all;

@@ -2,6 +2,7 @@
 #include "admin/orgs.h"
 #include "common/crypto.h"
 #include "frame/accounts.h"
+#include "seed/credentials.h"
 #include "seed/demo_shop.h"
 #include "seed/seed.h"
 
@@ -83,11 +84,15 @@ bool demo(Services& svc, std::ostream& out) {
   });
   if (!seeded) return false;
   out << "Demo shop \"Bean There\" seeded (branches Zamalek and Maadi, one warehouse). Accounts:\n";
+  std::vector<Credential> made;
   for (const auto& [a, password] : printed) {
-    out << "  " << a->role << "  " << a->email << "  ";
-    out << (svc.settings.demo_password ? std::string("(password from VELMORA_DEMO_PASSWORD)") : password) << "\n";
+    out << "  " << a->role << "  " << a->email << "\n";
+    if (!svc.settings.demo_password) made.push_back({a->role, a->email, password});
   }
-  if (!svc.settings.demo_password) out << "These passwords are shown only now.\n";
+  if (svc.settings.demo_password)
+    out << "Their password is the one VELMORA_DEMO_PASSWORD gives.\n";
+  else
+    remember_credentials(svc.settings.data_dir, made);
   out.flush();
   return true;
 }

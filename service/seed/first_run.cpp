@@ -1,5 +1,6 @@
 #include "common/crypto.h"
 #include "frame/accounts.h"
+#include "seed/credentials.h"
 #include "seed/seed.h"
 
 namespace velmora::seed {
@@ -18,11 +19,11 @@ bool first_operator(Services& svc, std::ostream& out) {
     created = true;
   });
   if (!created) return false;
-  out << "First operator account created:\n  " << svc.settings.admin_email << "  ";
+  out << "First operator account created: " << svc.settings.admin_email << "\n";
   if (svc.settings.admin_password)
-    out << "(password from VELMORA_ADMIN_PASSWORD)\n";
+    out << "Its password is the one VELMORA_ADMIN_PASSWORD gives.\n";
   else
-    out << password << "\n  This password is shown only now.\n";
+    remember_credentials(svc.settings.data_dir, {{"super_admin", svc.settings.admin_email, password}});
   out.flush();
   return true;
 }

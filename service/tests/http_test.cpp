@@ -575,27 +575,40 @@ TEST(ServiceSettings, TestSwitchesAreRefusedOffLoopbackAndAbsentByDefault) {
   EXPECT_EQ(res->status, 404);
 }
 
-TEST(ServiceAccounts, RandomPasswordsArePrintedOnceAndTheKeyIsOwnerOnly) {
+TEST(ServiceAccounts, MadeUpPasswordsAreKeptOwnerOnlyAndNeverPrinted) {
   auto dir = fresh_dir() / "data";
-  std::string printed_owner_password;
   {
     ServiceProcess svc({.env = {{"VELMORA_DEMO_PASSWORD", ""}}, .data_dir = dir});
-    const auto& out = svc.startup_output();
-    auto at = out.find("owner@demo.velmora.local");
-    ASSERT_NE(at, std::string::npos) << out;
-    std::istringstream line(out.substr(at));
-    std::string email;
-    line >> email >> printed_owner_password;
-    EXPECT_EQ(printed_owner_password.size(), 16u);
-    EXPECT_EQ(out.find("demo-pass-123"), std::string::npos);
-    auto token = svc.login("owner@demo.velmora.local", printed_owner_password);
-    for (const char* file : {"signing.key", "velmora.db", "."})
-      EXPECT_EQ(fs::status(dir / file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
-          << file;
+    const auto file = dir / "accounts.txt";
+    ASSERT_TRUE(fs::exists(file)) << svc.startup_output();
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    std::map<std::string, std::string> passwords;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string role, email, password;
+      fields >> role >> email >> password;
+      passwords[email] = password;
+    }
+    ASSERT_EQ(passwords.size(), 6u);  // the demo accounts, its operator among them
+    EXPECT_EQ(passwords["owner@demo.velmora.local"].size(), 16u);
+    // Neither the start-up output nor the log holds one; the output names the file.
+    for (const auto& [email, password] : passwords) {
+      EXPECT_EQ(svc.startup_output().find(password), std::string::npos) << email;
+      EXPECT_EQ(svc.log().find(password), std::string::npos) << email;
+    }
+    EXPECT_NE(svc.startup_output().find(file.string()), std::string::npos) << svc.startup_output();
+    auto token = svc.login("owner@demo.velmora.local", passwords["owner@demo.velmora.local"]);
+    svc.login("operator@demo.velmora.local", passwords["operator@demo.velmora.local"]);
+    for (const char* f : {"signing.key", "velmora.db", "."})
+      EXPECT_EQ(fs::status(dir / f).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << f;
     svc.stop();
-    // A restart keeps the key, so the session stays valid, and prints no password again.
+    // A restart keeps the key, so the session stays valid, and names the file again.
     ServiceProcess again({.data_dir = dir});
-    EXPECT_EQ(again.startup_output().find(printed_owner_password), std::string::npos);
+    EXPECT_NE(again.startup_output().find(file.string()), std::string::npos);
+    EXPECT_EQ(again.startup_output().find(passwords["owner@demo.velmora.local"]), std::string::npos);
     again.get_json("/api/auth/me", again.auth(token));
     again.stop();
     // A key others can read is not used.

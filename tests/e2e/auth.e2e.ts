@@ -319,7 +319,7 @@ describe('sign-up', () => {
     // Someone else finishes with the same number first.
     expect((await api('/public/signup/otp', { phone })).status).toBe(200);
     const token = (await api('/public/signup/verify', { phone, code: await outboxCode(phone) })).body.signup_token;
-    expect((await api('/public/signup', { ...details, shop_name: 'First', owner_name: 'A', email: `first-${digits}@tea.example`, template: 'cafe', signup_token: token, terms_version: '1.0' })).status).toBe(201);
+    expect((await api('/public/signup', { password: details.password, shop_name: 'First', owner_name: 'A', email: `first-${digits}@tea.example`, template: 'cafe', signup_token: token, terms_version: '1.0' })).status).toBe(201);
     await page.locator('#signup-email').fill(`second-${digits}@tea.example`);
     await page.getByRole('button', { name: 'Create my shop' }).click();
     await problem(page).filter({ hasText: 'A shop already uses this phone number.' }).waitFor();

@@ -167,6 +167,26 @@ describe('remembered filters', () => {
 });
 
 describe('languages, themes and accessibility', () => {
+  it('opens in the language the address asks for, keeps it, and switches by the toggle named in English', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'en-GB' });
+    const page = await context.newPage();
+    // English chosen before, in both places the dashboard keeps a language.
+    await page.goto(`${service.origin}/login`);
+    await page.evaluate(() => {
+      localStorage.setItem('velmora.lang', 'en');
+      localStorage.setItem('velmora.app', JSON.stringify({ state: { language: 'en' }, version: 0 }));
+    });
+    await page.goto(`${service.origin}/login?lang=ar`);
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe('ar');
+    expect(await page.evaluate(() => document.documentElement.dir)).toBe('rtl');
+    await page.goto(`${service.origin}/login`);
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe('ar');
+    await page.getByRole('button', { name: 'Switch language' }).click();
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe('en');
+    await page.getByRole('button', { name: 'Switch language' }).waitFor();
+    await context.close();
+  });
+
   it.each([
     ['en', 'light'],
     ['en', 'dark'],

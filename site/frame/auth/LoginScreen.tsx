@@ -50,8 +50,9 @@ export function LoginScreen() {
       subtitle={t('auth.login.subtitle')}
       side={
         <>
-          <p className="vm-auth__side-title">{t('auth.side.title')}</p>
-          <p className="vm-auth__side-text">{t('auth.side.subtitle')}</p>
+          {/* The page's title and subtitle, again for the panel (the heading proper is the form column's). */}
+          <p className="vm-auth__side-title" aria-hidden="true">{t('auth.login.title')}</p>
+          <p className="vm-auth__side-text" aria-hidden="true">{t('auth.login.subtitle')}</p>
           <OrbitIllustration />
         </>
       }

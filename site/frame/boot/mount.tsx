@@ -13,6 +13,7 @@ import { eraseRemembered } from '../search/remembered';
 import { i18n } from '../i18n/i18n';
 import { createAppRouter } from '../routes/tree';
 import { ConfirmProvider } from '../layout/confirm';
+import { MotionPreference } from '../ui/motion';
 
 function CrashCard({ onRetry }: { onRetry: () => void }) {
   const { t } = useTranslation();
@@ -60,9 +61,11 @@ export function mountDashboard(root: HTMLElement): void {
       <I18nextProvider i18n={i18n()}>
         <AppErrorBoundary>
           <QueryClientProvider client={queryClient}>
-            <ConfirmProvider>
-              <RouterProvider router={router} />
-            </ConfirmProvider>
+            <MotionPreference>
+              <ConfirmProvider>
+                <RouterProvider router={router} />
+              </ConfirmProvider>
+            </MotionPreference>
           </QueryClientProvider>
         </AppErrorBoundary>
       </I18nextProvider>

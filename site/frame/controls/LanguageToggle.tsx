@@ -7,9 +7,12 @@ export interface LanguageToggleProps {
 }
 
 /**
- * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. The mark itself
- * is its name (so what a screen reader says is what is shown); the title describes it.
+ * Shows the other language's mark: "ع" while English is on, "EN" while Arabic is. Its name is
+ * "Switch language" in either language, so someone who cannot read the current one can still
+ * find the way to theirs; the mark is shown, and the title says the same in the current language.
  */
+export const SWITCH_LANGUAGE = 'Switch language';
+
 export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
   const { t, i18n } = useTranslation();
   const next = i18n.language?.startsWith('ar') ? 'en' : 'ar';
@@ -18,10 +21,11 @@ export function LanguageToggle({ onSwitch }: LanguageToggleProps) {
       type="button"
       className="vm-button"
       title={t('language.switch')}
-      lang={next}
+      aria-label={SWITCH_LANGUAGE}
       onClick={() => (onSwitch ?? ((lang) => frameStores().setLanguage(lang)))(next)}
     >
-      {t('language.otherMark')}
+      {/* Drawn by the style sheet from the attribute, so the button's only words are its name. */}
+      <span className="vm-lang-mark" lang={next} data-mark={t('language.otherMark')} aria-hidden="true" />
     </button>
   );
 }

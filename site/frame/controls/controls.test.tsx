@@ -128,11 +128,11 @@ describe('small controls', () => {
   it.each([
     ['en', 'ع', 'ar'],
     ['ar', 'EN', 'en'],
-  ] as const)('the language toggle in %s shows %s', async (lang, mark, next) => {
+  ] as const)('the language toggle in %s shows %s and is named in English either way', async (lang, mark, next) => {
     const onSwitch = vi.fn();
     inLanguage(lang, <LanguageToggle onSwitch={onSwitch} />);
-    const button = screen.getByRole('button');
-    expect(button.textContent).toBe(mark);
+    const button = screen.getByRole('button', { name: 'Switch language' });
+    expect(button.querySelector('[data-mark]')?.getAttribute('data-mark')).toBe(mark);
     await act(async () => void fireEvent.click(button));
     expect(onSwitch).toHaveBeenCalledWith(next);
   });

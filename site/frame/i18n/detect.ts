@@ -10,6 +10,12 @@ function primary(tag: string | null | undefined): string {
   return (tag ?? '').trim().split(/[-_]/)[0]?.toLowerCase() ?? '';
 }
 
+/** The language the address asks for (`?lang=ar`), if any. */
+export function addressLanguage(search: string | undefined): Language | null {
+  const asked = primary(new URLSearchParams(search ?? '').get('lang'));
+  return isLanguage(asked) ? asked : null;
+}
+
 /** First hit wins: ?lang=, the stored choice, then the browser's languages; only en and ar. */
 export function detectLanguage(input: {
   search?: string;
@@ -26,10 +32,12 @@ export function detectLanguage(input: {
 }
 
 /**
- * The language this page will show: the detected one, unless the app's stored preference names
- * the other (the session applies that preference as it starts).
+ * The language this page will show: the one the address asks for; else the app's stored
+ * preference (the session applies it as it starts); else the detected one.
  */
 export function pageLanguage(input: { search?: string; storage: KeyValueStorage; navigatorLanguages?: readonly string[] }): Language {
+  const asked = addressLanguage(input.search);
+  if (asked) return asked;
   const preferred = readPersisted(input.storage, STORAGE_KEYS.app)?.language;
   if (isLanguage(preferred)) return preferred;
   return detectLanguage({ search: input.search, stored: input.storage.getItem(STORAGE_KEYS.lang), navigatorLanguages: input.navigatorLanguages });

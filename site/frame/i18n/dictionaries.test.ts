@@ -137,7 +137,10 @@ describe('dictionaries on demand', () => {
 
   it.each([
     [{ app: 'ar', lang: 'en', search: '' }, 'ar'],
-    [{ app: 'en', lang: 'ar', search: '?lang=ar' }, 'en'],
+    // The address's ?lang= wins over every stored choice.
+    [{ app: 'en', lang: 'en', search: '?lang=ar' }, 'ar'],
+    [{ app: 'ar', lang: 'ar', search: '?lang=en' }, 'en'],
+    [{ app: 'ar', lang: 'ar', search: '?lang=fr' }, 'ar'],
     [{ app: null, lang: 'ar', search: '' }, 'ar'],
     [{ app: null, lang: null, search: '?lang=ar' }, 'ar'],
     [{ app: null, lang: null, search: '' }, 'en'],

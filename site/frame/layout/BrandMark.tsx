@@ -1,15 +1,19 @@
 import { useTranslation } from 'react-i18next';
 
-/** The product's mark and name; the Arabic interface shows the Arabic name. */
+/**
+ * The product's logo: the word mark in the interface's language (`/velmora.svg`,
+ * `/velmora_ar.svg`), its light letters on the dark theme (the files' `#on-dark` view), or the
+ * square mark alone when space is short.
+ */
 export function BrandMark({ compact = false }: { compact?: boolean }) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
+  const name = t('layout.productName');
+  if (compact) return <img className="vm-brand__mark" src="/dashboard-icon.svg" alt={name} width={28} height={28} />;
+  const file = i18n.language?.startsWith('ar') ? '/velmora_ar.svg' : '/velmora.svg';
   return (
     <span className="vm-brand">
-      <svg className="vm-brand__mark" viewBox="0 0 32 32" aria-hidden="true" focusable="false">
-        <rect width="32" height="32" rx="8" fill="currentColor" />
-        <path d="M9 10l7 13 7-13" fill="none" stroke="var(--vm-surface)" strokeWidth="3" strokeLinecap="round" strokeLinejoin="round" />
-      </svg>
-      {!compact && <span className="vm-brand__name">{t('layout.productName')}</span>}
+      <img className="vm-brand__logo vm-brand__logo--light" src={file} alt={name} height={32} />
+      <img className="vm-brand__logo vm-brand__logo--dark" src={`${file}#on-dark`} alt={name} height={32} />
     </span>
   );
 }

@@ -4,13 +4,20 @@ import { businessDate } from '../format';
 import { publicSiteLink } from './links';
 import { LegalLinks } from './LegalLinks';
 
+const ARABIC_INDIC = '٠١٢٣٤٥٦٧٨٩';
+
+export function footerYear(latin: string, lang: 'en' | 'ar'): string {
+  return lang === 'ar' ? latin.replace(/[0-9]/g, (d) => ARABIC_INDIC[Number(d)] ?? d) : latin;
+}
+
 export function Footer() {
   const { t, i18n } = useTranslation();
   const brand = useShopBrand();
   const lang = i18n.language.startsWith('ar') ? 'ar' : 'en';
   // The core's zone tables give the year; a zone-aware date format would load the browser's
-  // own zone data on the first render just for four digits (Latin in both languages).
-  const year = (businessDate(Date.now(), 'Africa/Cairo') ?? new Date().toISOString()).slice(0, 4);
+  // own zone data on the first render just for four digits. The year alone is written in the
+  // interface's own digits (Arabic-Indic in Arabic); every other figure keeps Latin digits.
+  const year = footerYear((businessDate(Date.now(), 'Africa/Cairo') ?? new Date().toISOString()).slice(0, 4), lang);
   return (
     <footer className="vm-footer">
       <span>

@@ -82,6 +82,19 @@ describe('persisted stores', () => {
     });
   });
 
+  it('takes the language the address asks for over the stored one, and keeps it', () => {
+    const storage = memoryStorage();
+    storage.setItem('velmora.app', JSON.stringify({ state: { language: 'en' }, version: 0 }));
+    const transport = createTransport();
+    const queryClient = { clear: vi.fn(), resetQueries: vi.fn(async () => undefined) };
+    const language = fakeLanguage('ar');
+    const location = () => ({ pathname: '/login', search: '?lang=ar&redirect=%2Forders', replace: vi.fn() });
+    const stores = createFrameStores({ storage, transport, queryClient, language, location });
+    expect(language.change).not.toHaveBeenCalled();
+    expect(stores.app.getState().language).toBe('ar');
+    expect(readPersisted(storage, 'velmora.app')?.language).toBe('ar');
+  });
+
   it('keeps the detected language on a fresh install and mirrors later changes', () => {
     const { stores, language } = make(memoryStorage(), 'ar-EG');
     expect(language.change).not.toHaveBeenCalled();

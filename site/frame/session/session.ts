@@ -1,4 +1,5 @@
 import type { QueryClient } from '@tanstack/react-query';
+import { addressLanguage } from '../i18n/detect';
 import { createStore, type Store } from './store';
 import { readPersisted, storedText as text, writePersisted, STORAGE_KEYS, type KeyValueStorage } from './storage';
 import { requestScope, type TransportContext } from '../api/transport';
@@ -84,6 +85,8 @@ export function createFrameStores(deps: FrameStoresDeps) {
   });
 
   const storedLanguage = storedApp?.language === 'ar' || storedApp?.language === 'en' ? storedApp.language : null;
+  // The address's ?lang= wins over the stored preference, and becomes it.
+  const asked = addressLanguage(deps.location?.()?.search);
   const app: Store<AppState> = createStore<AppState>({
     selectedOrgId: text(storedApp?.selectedOrgId),
     selectedOrgLogo: text(storedApp?.selectedOrgLogo),
@@ -110,6 +113,9 @@ export function createFrameStores(deps: FrameStoresDeps) {
     }),
   );
 
+  // A language the address asked for is kept as the preference from now on.
+  if (asked && app.getState().language !== asked) app.setState({ language: asked });
+
   // ---- transport derivation ----
   function deriveTransport(): void {
     const { user, token } = session.getState();
@@ -125,10 +131,9 @@ export function createFrameStores(deps: FrameStoresDeps) {
 
   // ---- language ----
   if (deps.language) {
-    // A fresh install keeps the detected language; a stored preference wins over it.
-    if (storedApp && storedLanguage && !deps.language.current().startsWith(storedLanguage)) {
-      deps.language.change(storedLanguage);
-    }
+    // A fresh install keeps the detected language; a stored preference (or the address's) wins over it.
+    const wanted = asked ?? (storedApp ? storedLanguage : null);
+    if (wanted && !deps.language.current().startsWith(wanted)) deps.language.change(wanted);
     deps.language.onChange((lang) => app.setState({ language: lang.startsWith('ar') ? 'ar' : 'en' }));
   }
 
