@@ -15,6 +15,7 @@
 #include "frame/signup.h"
 #include "frame/timezones.h"
 #include "inventory/inventory.h"
+#include "menu/menu.h"
 
 namespace velmora::areas {
 
@@ -23,7 +24,8 @@ std::vector<store::Migration> migrations() {
   // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
                      frame::signup_migrations(), admin::device_migrations(), inventory::migrations(),
-                     frame::authz_migrations(), admin::review_flag_migrations(), admin::logo_migrations()})
+                     frame::authz_migrations(), admin::review_flag_migrations(), admin::logo_migrations(),
+                     menu::migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -47,6 +49,7 @@ void install(Api& api, Services& svc) {
   frame::install_signup(api, svc, svc.settings.test_switches ? frame::outbox_sender(svc) : frame::CodeSender{});
   frame::install_timezones(api);
   inventory::install(api);
+  menu::install_menu(api, svc);
 }
 
 }  // namespace velmora::areas

@@ -85,7 +85,7 @@ void tax_fields_by_operator_only(const Call& call, const json& before, const jso
   if (call.who().platform()) return;
   for (const char* field : kTaxFields)
     if (after.value(field, json(nullptr)) != before.value(field, json(nullptr)))
-      throw ApiError(403, "ORG_FIELD_VELMORA_ONLY", std::string("Forbidden: only Velmora can change ") + field,
+      throw ApiError(403, "ORG_FIELD_VELMORA_ONLY", std::string("Forbidden: Only Velmora can change ") + field,
                      "لا يمكن تغيير هذا الإعداد إلا من Velmora", {{"field", field}});
 }
 
@@ -156,7 +156,7 @@ void still_selling_check(store::Tx& tx, const BranchRef& b) {
                         {b.id, b.org_id});
   if (devices && devices->integer(0) > 0)
     throw ApiError(409, "BRANCH_STILL_SELLING",
-                   "Conflict: this branch still has " + std::to_string(devices->integer(0)) +
+                   "Conflict: This branch still has " + std::to_string(devices->integer(0)) +
                        " paired devices; retire them before making it a warehouse",
                    "ما زالت لهذا الفرع أجهزة مرتبطة؛ أوقفها قبل تحويله إلى مستودع",
                    {{"devices", devices->integer(0)}});

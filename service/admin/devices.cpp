@@ -130,7 +130,7 @@ void issue_code(Call& call) {
   const json& f = call.fields();
   auto branch = call.at_branch(f["branch_id"]);
   if (branch.kind != "branch")
-    throw ApiError(409, "WAREHOUSE_CANNOT_SELL", "Conflict: this is a warehouse: it holds stock and doesn't sell",
+    throw ApiError(409, "WAREHOUSE_CANNOT_SELL", "Conflict: This is a warehouse: it holds stock and doesn't sell",
                    "هذا مستودع: يحفظ المخزون ولا يبيع", {{"field", "branch_id"}});
   const std::int64_t now = call.svc.clock.now_millis();
   json issued;
@@ -160,7 +160,7 @@ void revoke_code(Call& call) {
     call.at_branch(r.text(2));
     std::string state = code_state(r, now);
     if (state != "free")
-      throw ApiError(409, "CODE_NOT_FREE", "Conflict: only a free code can be withdrawn; this one is " + state,
+      throw ApiError(409, "CODE_NOT_FREE", "Conflict: Only a free code can be withdrawn; this one is " + state,
                      "لا يمكن سحب إلا رمز متاح", {{"state", state}});
     tx.exec("UPDATE activation_codes SET revoked_at = ? WHERE id = ? AND org_id = ?", {store::instant(now), r.text(0), r.text(1)});
     out = code_json(*tx.one(store::Query(kCodeColumns).add("WHERE id = ?", {r.text(0)})), now);
@@ -222,7 +222,7 @@ bool activate(Services& svc, const httplib::Request& req, httplib::Response& res
     if (!r) throw kNoCode.error();
     std::string state = code_state(*r, now);
     if (state != "free")
-      throw ApiError(409, "CODE_NOT_FREE", "Conflict: this code is " + state, "هذا الرمز غير متاح", {{"state", state}});
+      throw ApiError(409, "CODE_NOT_FREE", "Conflict: This code is " + state, "هذا الرمز غير متاح", {{"state", state}});
     std::set<std::string> taken;
     for (const auto& d : tx.query("SELECT code FROM devices WHERE branch_id = ? AND retired_at IS NULL", {r->text(2)}))
       taken.insert(d.text(0));

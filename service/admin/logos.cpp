@@ -1,6 +1,7 @@
 #include "admin/logos.h"
 
 #include "common/crypto.h"
+#include "common/media.h"
 
 namespace velmora::admin {
 
@@ -38,9 +39,7 @@ ApiError bad_logo(const std::string& en, const std::string& ar, const char* reas
 }  // namespace
 
 std::optional<std::string> logo_type(const std::string& b) {
-  if (starts(b, "\x89PNG\r\n\x1a\n")) return "image/png";
-  if (starts(b, "\xFF\xD8\xFF")) return "image/jpeg";
-  if (starts(b, "RIFF") && starts(b, "WEBP", 8)) return "image/webp";
+  if (auto kind = media::image_kind(b)) return "image/" + (*kind == "jpg" ? std::string("jpeg") : *kind);
   if (looks_like_svg(b)) return "image/svg+xml";
   return std::nullopt;
 }
@@ -50,7 +49,7 @@ LogoFile read_logo(const httplib::Request& req) {
     throw fields::invalid("logo", fields::required_problem());
   const auto part = req.get_file_value("logo");
   if (part.content.empty()) throw bad_logo("is empty", "الملف فارغ", "required");
-  if (part.content.size() > kMaxLogoBytes)
+  if (part.content.size() > media::kMaxImageBytes)
     throw bad_logo("must be at most 5 MB", "يجب ألا يزيد حجم الصورة عن 5 ميجابايت", "too_large");
   auto type = logo_type(part.content);
   if (!type) throw bad_logo("must be a PNG, JPEG, WebP or SVG picture", "يجب أن تكون الصورة PNG أو JPEG أو WebP أو SVG");

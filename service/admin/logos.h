@@ -2,7 +2,8 @@
 // Shop logos: PNG, JPEG, WebP or SVG (the type read from the bytes, not from
 // what the upload claims), at most 5 MB, kept in the database beside the
 // organisation and served by address with `nosniff`; an SVG is served under a
-// policy that runs no script.
+// policy that runs no script. Other pictures of the service are files
+// (common/media.h); a logo lives with its shop, so deleting the shop deletes it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,6 @@
 #include "common/api.h"
 
 namespace velmora::admin {
-
-inline constexpr std::size_t kMaxLogoBytes = 5 * 1024 * 1024;
 
 std::vector<store::Migration> logo_migrations();
 // Serves GET /media/org-logos/<org id>/<version>.

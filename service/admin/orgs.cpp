@@ -118,7 +118,7 @@ const char* kOperatorOnly[] = {"slug",          "is_active",           "custom_b
                                "tax_inclusive", "service_charge_rate", "service_charge_taxable"};
 
 ApiError slug_taken(const std::string& slug) {
-  return ApiError(409, "SLUG_TAKEN", "Conflict: the slug " + slug + " is already used by another organization",
+  return ApiError(409, "SLUG_TAKEN", "Conflict: The slug " + slug + " is already used by another organization",
                   "الرابط المختصر (slug) مستخدم لمنشأة أخرى", {{"field", "slug"}});
 }
 
@@ -211,7 +211,7 @@ void public_brand(Call& call) {
 
 // ---- writes --------------------------------------------------------------------------------------
 
-// The text parts of a multipart body as JSON, switches and rates read as such;
+// The text parts of a multipart body as JSON, switches, rates and the links object read as such;
 // anything unreadable is left as text for the field rules to refuse.
 json form_body(const httplib::Request& req) {
   static const std::set<std::string> switches = {"tax_inclusive", "service_charge_taxable", "require_table_for_orders",
@@ -221,7 +221,10 @@ json form_body(const httplib::Request& req) {
   for (const auto& [name, part] : req.files) {
     if (name == "logo") continue;
     const std::string& v = part.content;
-    if (switches.count(name) && (v == "true" || v == "false" || v == "1" || v == "0"))
+    if (name == "social_links") {
+      auto links = json::parse(v, nullptr, false);
+      body[name] = links.is_discarded() ? json(v) : links;
+    } else if (switches.count(name) && (v == "true" || v == "false" || v == "1" || v == "0"))
       body[name] = v == "true" || v == "1";
     else if (numbers.count(name) && !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos &&
              std::count(v.begin(), v.end(), '.') <= 1 && v != ".")
@@ -282,7 +285,7 @@ void provision(Call& call) {
   call.svc.db.write([&](store::Tx& tx) {
     check_slug_free(tx, org.slug);
     if (frame::email_in_use(tx, owner.email))
-      throw ApiError(409, "EMAIL_TAKEN", "Conflict: an account with this email already exists",
+      throw ApiError(409, "EMAIL_TAKEN", "Conflict: An account with this email already exists",
                      "يوجد حساب بهذا البريد الإلكتروني", {{"field", "owner.email"}});
     std::string org_id = create_org(tx, org, now);
     create_branch(tx, org_id, branch, now);
@@ -308,7 +311,7 @@ void patch_org(Call& call) {
     apply_settings(next, f);
     for (const char* field : kOperatorOnly)
       if (!operator_call && next[field] != row[field])
-        throw ApiError(403, "ORG_FIELD_VELMORA_ONLY", std::string("Forbidden: only Velmora can change ") + field,
+        throw ApiError(403, "ORG_FIELD_VELMORA_ONLY", std::string("Forbidden: Only Velmora can change ") + field,
                        "لا يمكن تغيير هذا الإعداد إلا من Velmora", {{"field", field}});
     if (next["slug"] != row["slug"]) check_slug_free(tx, next["slug"], org);
     if (f.contains("logo_url")) drop_logo(tx, org);

@@ -170,7 +170,7 @@ void put_assignments(Call& call) {
         throw fields::invalid(at + ".role_id", {"owner_role", "is the owner's role, which is not given here",
                                                 "دور المالك لا يُمنح من هنا", {}});
       if (!c.platform() && !c.owner() && !till_role_kind(kind))
-        throw ApiError(403, "ROLE_NOT_YOURS_TO_GIVE", "Forbidden: you may give only the Cashier, Waiter and Kitchen roles",
+        throw ApiError(403, "ROLE_NOT_YOURS_TO_GIVE", "Forbidden: You may give only the Cashier, Waiter and Kitchen roles",
                        "يمكنك منح أدوار الكاشير والنادل والمطبخ فقط", {{"field", at + ".role_id"}});
       // Nobody hands out more than they hold themselves.
       if (!c.platform() && !c.owner())
@@ -186,7 +186,7 @@ void put_assignments(Call& call) {
           if (!tx.one("SELECT 1 FROM branches WHERE id = ? AND org_id = ? AND deleted_at IS NULL", {b, org}))
             throw fields::invalid(at + ".branch_ids[" + std::to_string(j) + "]", not_found_problem());
           if (!c.works_at(b))
-            throw ApiError(403, "NOT_YOUR_BRANCH", "Forbidden: you don't work at that branch", "أنت لا تعمل في هذا الفرع",
+            throw ApiError(403, "NOT_YOUR_BRANCH", "Forbidden: You don't work at that branch", "أنت لا تعمل في هذا الفرع",
                            {{"field", at + ".branch_ids[" + std::to_string(j) + "]"}});
           branches.push_back(b);
         }

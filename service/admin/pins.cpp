@@ -40,7 +40,7 @@ bool matches_any(const std::vector<std::string>& hashes, const std::string& pin)
 }  // namespace
 
 ApiError pin_taken() {
-  return ApiError(409, "PIN_TAKEN", "Conflict: someone in this organization already uses this PIN",
+  return ApiError(409, "PIN_TAKEN", "Conflict: Someone in this organization already uses this PIN",
                   "هذا الرقم السري مستخدم لشخص آخر في المنشأة", {{"field", "pin"}});
 }
 

@@ -52,7 +52,7 @@ void review_one(Call& call) {
     auto f = call.scope.load(tx, "SELECT id, branch_id, reviewed_at FROM review_flags WHERE id = ? AND org_id = ?", id, kNoFlag);
     if (!f.is_null(1) && !call.scope.covers(f.text(1))) throw kNoFlag.error();
     if (!mark(tx, call, id, nullptr))
-      throw ApiError(409, "FLAG_HANDLED", "Conflict: someone already reviewed this", "راجع أحدهم هذا البلاغ بالفعل");
+      throw ApiError(409, "FLAG_HANDLED", "Conflict: Someone already reviewed this", "راجع أحدهم هذا البلاغ بالفعل");
   });
   call.reply({{"id", id}, {"reviewed", true}});
 }

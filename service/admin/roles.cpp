@@ -74,7 +74,7 @@ json role_json(store::Tx& tx, const store::Row& r) {
 
 void not_the_owners(const store::Row& role) {
   if (role.text(4) == "org_admin")
-    throw ApiError(409, "ROLE_NOT_EDITABLE", "Conflict: the owner's role cannot be changed", "لا يمكن تغيير دور المالك");
+    throw ApiError(409, "ROLE_NOT_EDITABLE", "Conflict: The owner's role cannot be changed", "لا يمكن تغيير دور المالك");
 }
 
 // Nobody hands out what they do not hold themselves.
@@ -149,7 +149,7 @@ void delete_role(Call& call) {
   call.svc.db.write([&](store::Tx& tx) {
     auto role = call.scope.load(tx, kRoleById, call.param("roleId"), kNoRole);
     if (role.flag(5))
-      throw ApiError(409, "ROLE_BUILT_IN", "Conflict: a built-in role cannot be deleted", "لا يمكن حذف دور أساسي");
+      throw ApiError(409, "ROLE_BUILT_IN", "Conflict: A built-in role cannot be deleted", "لا يمكن حذف دور أساسي");
     auto members = tx.one(
         "SELECT COUNT(DISTINCT a.user_id) FROM role_assignments a JOIN users u ON u.id = a.user_id "
         "WHERE a.role_id = ? AND u.deleted_at IS NULL",

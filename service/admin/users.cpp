@@ -53,12 +53,12 @@ StaffAccount user_from(const store::Row& r) {
 void may_give(const Caller& c, const std::string& role) {
   bool ok = c.platform() || (c.role == "branch_manager" ? till_role_kind(role) : role != "super_admin");
   if (!ok)
-    throw ApiError(403, "ROLE_NOT_YOURS_TO_GIVE", "Forbidden: you may not give the role " + role,
+    throw ApiError(403, "ROLE_NOT_YOURS_TO_GIVE", "Forbidden: You may not give the role " + role,
                    "لا يمكنك منح هذا الدور", {{"field", "role"}, {"role", role}});
 }
 
 ApiError not_yourself(const char* what) {
-  return ApiError(403, "NOT_ON_YOURSELF", std::string("Forbidden: you can't ") + what + " your own account",
+  return ApiError(403, "NOT_ON_YOURSELF", std::string("Forbidden: You can't ") + what + " your own account",
                   "لا يمكنك تنفيذ هذا على حسابك");
 }
 
@@ -68,12 +68,12 @@ void owners_check(Call& call, const std::string& role) {
 }
 
 ApiError email_taken() {
-  return ApiError(409, "EMAIL_TAKEN", "Conflict: an account with this email already exists",
+  return ApiError(409, "EMAIL_TAKEN", "Conflict: An account with this email already exists",
                   "يوجد حساب بهذا البريد الإلكتروني", {{"field", "email"}});
 }
 
 ApiError phone_taken(const std::string& phone) {
-  return ApiError(409, "PHONE_TAKEN", "Conflict: someone already signs in with " + phone,
+  return ApiError(409, "PHONE_TAKEN", "Conflict: Someone already signs in with " + phone,
                   "يوجد حساب بهذا الرقم", {{"field", "phone"}, {"phone", phone}});
 }
 
@@ -218,7 +218,7 @@ void delete_user(Call& call) {
 void pin_suggestion(Call& call) {
   auto pin = suggest_pin(call.svc, call.scope.org());
   if (!pin)
-    throw ApiError(409, "NO_FREE_PIN", "Conflict: no free PIN was found; type one instead", "لم نجد رقمًا سريًا متاحًا؛ اكتب واحدًا");
+    throw ApiError(409, "NO_FREE_PIN", "Conflict: No free PIN was found; type one instead", "لم نجد رقمًا سريًا متاحًا؛ اكتب واحدًا");
   call.reply({{"pin", *pin}});
 }
 
@@ -286,7 +286,7 @@ StaffAccount reach_account(const Call& call, store::Tx& tx, const std::string& u
       return c.works_at(b.text(0));
     });
     if (!within || u.role == "org_admin")
-      throw ApiError(403, "NOT_YOUR_BRANCH", "Forbidden: that account works beyond your branches",
+      throw ApiError(403, "NOT_YOUR_BRANCH", "Forbidden: That account works beyond your branches",
                      "هذا الحساب يعمل خارج فروعك");
   }
   return u;

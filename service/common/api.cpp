@@ -68,6 +68,7 @@ const json& Call::raw_body() {
     if (req.body.empty()) throw errors::bad_request("a JSON body is required");
     auto parsed = json::parse(req.body, nullptr, false);
     if (parsed.is_discarded()) throw errors::invalid_json();
+    if (list_field_ && parsed.is_array()) parsed = json{{list_field_, std::move(parsed)}};
     if (!parsed.is_object()) throw errors::bad_request("the body must be a JSON object");
     body_ = std::move(parsed);
   }
@@ -244,6 +245,7 @@ void check_access(Call& call, const Endpoint& ep) {
 
 void read_fields(Call& call, const Endpoint& ep) {
   if (!ep.body) return;
+  if (ep.list_field) call.accept_list_as(ep.list_field);
   call.set_fields(fields::check(*ep.body, call.raw_body()));
 }
 

@@ -109,6 +109,8 @@ class Call {
   const json& fields() const { return fields_; }
   // The JSON object body as sent (middleware and form operations only).
   const json& raw_body();
+  // A bare JSON list body is read as {name: list} (see Endpoint::list_field).
+  void accept_list_as(const char* name) { list_field_ = name; }
 
   void reply(int status, const json& payload);
   void reply(const json& payload) { reply(200, payload); }
@@ -131,6 +133,7 @@ class Call {
  private:
   std::map<std::string, std::string> params_;
   std::optional<json> body_;
+  const char* list_field_ = nullptr;
   json fields_ = json::object();
   std::string permission_;
 };
@@ -140,6 +143,8 @@ struct Endpoint {
   From scope = From::caller();
   // The body's fields; required exactly for the catalogue's JSON-body operations.
   const Fields* body = nullptr;
+  // Operations whose body is a bare JSON list: the list is read as this field of an object.
+  const char* list_field = nullptr;
   std::function<void(Call&)> handle;
 };
 

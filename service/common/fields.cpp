@@ -119,6 +119,9 @@ ApiError invalid(const std::string& field, const Problem& p) {
   json vars = p.vars;
   vars["field"] = field;
   vars["reason"] = p.reason;
+  // The problem without the field's name, for a form that shows it under the field.
+  vars["problem"] = p.en;
+  vars["problem_ar"] = p.ar;
   return ApiError(422, p.code, "Bad request: " + field + " " + p.en, "الحقل " + field + ": " + p.ar, std::move(vars));
 }
 

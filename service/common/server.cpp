@@ -16,6 +16,8 @@
 #include <functional>
 #include <iostream>
 
+#include "common/media.h"
+
 namespace velmora {
 
 namespace {
@@ -440,6 +442,7 @@ void Server::route(const httplib::Request& req, httplib::Response& res) {
   if (svc_.settings.test_switches && loopback_socket_ && req.path.rfind("/__test/", 0) == 0 &&
       (handle_test_switch(req, res) || raw(svc_.test_switches)))
     return;
+  if (req.path.rfind("/media/", 0) == 0 && media::serve(svc_.settings.data_dir, req, res)) return;
   if (raw(svc_.files)) return;
   if (site_ && site_->serve(req, res)) return;
   write_error(res, errors::unknown_endpoint());

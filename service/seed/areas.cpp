@@ -3,6 +3,7 @@
 #include "admin/demo.h"
 #include "inventory/ingredients.h"
 #include "inventory/inventory.h"
+#include "menu/demo.h"
 
 namespace velmora::seed {
 
@@ -11,6 +12,7 @@ namespace velmora::seed {
 const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
   static const std::vector<std::pair<const char*, AreaSeeder>> all = {
       {"ingredients", inventory::seed_demo_ingredients},
+      {"menu", menu::seed_demo_menu},
       {"stock", inventory::seed_demo_stock},
       {"admin", admin::seed_demo_admin},
   };

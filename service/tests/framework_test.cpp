@@ -111,6 +111,15 @@ TEST(FieldRules, EachRuleCleansOrRefusesWithTheFieldsPath) {
     EXPECT_EQ(env["code"], "SETTING_OUT_OF_RANGE");
     EXPECT_EQ(env["vars"]["max"], 168);
   }
+  // Each refusal also carries its sentence without the field, in both languages.
+  try {
+    check({text("name").max(5)}, json{{"name", "Cappuccino"}});
+    FAIL();
+  } catch (const ApiError& e) {
+    auto vars = e.envelope()["vars"];
+    EXPECT_EQ(vars["problem"], "must be at most 5 characters");
+    EXPECT_EQ(vars["problem_ar"], "يجب ألا يزيد عن 5 حرفًا");
+  }
   EXPECT_EQ(thousandths(json("2.5")), 2500);
   EXPECT_EQ(thousandths(json("-0.0005")), -1);
 }

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { getErrorMessage, isRateLimited, isStaleRefusal, needsVelmora, setSupportPhone, velmoraActionFor } from './errors';
+import { fieldMessage, getErrorMessage, isRateLimited, isStaleRefusal, needsVelmora, setSupportPhone, velmoraActionFor } from './errors';
 import { HttpClientError } from './http';
 import { createI18n } from '../i18n/i18n';
 import { installBusinessTime } from '../format';
@@ -21,6 +21,23 @@ function failure(status: number | null, data?: unknown): HttpClientError {
 }
 
 beforeAll(() => installBusinessTime(intlBusinessTime));
+
+describe('a refusal under its own field', () => {
+  const refusal = failure(422, {
+    code: 'VALIDATION_FAILED',
+    error: 'Bad request: sizes[1].label must be at most 40 characters',
+    error_ar: 'الحقل sizes[1].label: يجب ألا يزيد عن 40 حرفًا',
+    vars: { field: 'sizes[1].label', reason: 'too_long', max: 40, problem: 'must be at most 40 characters', problem_ar: 'يجب ألا يزيد عن 40 حرفًا' },
+  });
+  it.each([
+    ['en', refusal, 'Must be at most 40 characters.'],
+    ['ar', refusal, 'يجب ألا يزيد عن 40 حرفًا.'],
+    // Without the service's own words for it, the resolver's sentence.
+    ['en', failure(409, { code: 'OTP_WRONG', vars: { field: 'code', attempts_left: 2 } }), 'Wrong code · 2 tries left'],
+  ] as const)('in %s reads without the field name', (lang, error, text) => {
+    expect(fieldMessage(error, { i18n: lang === 'ar' ? ar : en })).toBe(text);
+  });
+});
 
 describe('error message resolver', () => {
   it.each([

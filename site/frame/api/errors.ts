@@ -65,6 +65,21 @@ export function errorField(error: unknown): string | null {
   return typeof field === 'string' && field !== '' ? field : null;
 }
 
+/**
+ * The sentence for a refusal shown under its own field: the service's words for the problem
+ * without the field's name ("Must be at most 120 characters."), in the interface language,
+ * else the resolver's sentence.
+ */
+export function fieldMessage(error: unknown, options: ErrorMessageOptions = {}): string {
+  const vars = envelopeOf(error).vars as Record<string, unknown> | undefined;
+  const instance = options.i18n ?? activeI18n();
+  const arabic = (instance.language ?? 'en').startsWith('ar');
+  const problem = vars && typeof vars === 'object' ? vars[arabic ? 'problem_ar' : 'problem'] : undefined;
+  if (typeof problem !== 'string' || problem === '') return getErrorMessage(error, options);
+  const sentence = arabic ? problem : problem.charAt(0).toUpperCase() + problem.slice(1);
+  return /[.!?؟]$/.test(sentence) ? sentence : `${sentence}.`;
+}
+
 export function isRateLimited(error: unknown): boolean {
   return isHttpClientError(error) && error.response?.status === 429;
 }

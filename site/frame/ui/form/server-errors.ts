@@ -1,7 +1,7 @@
 // A refusal from the service lands on the field it names. The service spells nested fields
 // the way people read them (`lines[2].qty`); the form's paths are dotted (`lines.2.qty`).
 import type { FieldValues, Path, UseFormReturn } from 'react-hook-form';
-import { errorField, getErrorMessage, type ErrorMessageOptions } from '../../api/errors';
+import { errorField, fieldMessage, type ErrorMessageOptions } from '../../api/errors';
 
 /** `lines[2].qty` → `lines.2.qty`; `owner.email` stays as it is. */
 export function toFormPath(field: string): string {
@@ -23,6 +23,6 @@ export function applyServerError<T extends FieldValues>(
   if (!field) return false;
   const path = toFormPath(field);
   if (!shownFields.has(path)) return false;
-  form.setError(path as Path<T>, { type: 'server', message: getErrorMessage(error, options) }, { shouldFocus: true });
+  form.setError(path as Path<T>, { type: 'server', message: fieldMessage(error, options) }, { shouldFocus: true });
   return true;
 }
