@@ -9,6 +9,7 @@
 #include "inventory/counts.h"
 #include "inventory/ledger.h"
 #include "inventory/suppliers.h"
+#include "menu/catalog.h"
 
 namespace velmora::inventory {
 
@@ -247,12 +248,16 @@ void write_category(JsonWriter& w, const store::Row& r) {
   if (r.is_null(3)) w.null(); else w.value(r.flag(3));
   w.key("sort_order").value(r.integer(4));
   w.key("ingredient_count").value(r.integer(5));
+  // choice groups that swap within the category (a delete moves them with its ingredients)
+  w.key("swap_group_count").value(r.integer(6));
   w.end_object();
 }
 
 constexpr store::Sql kCategories =
     "SELECT c.id, c.name, c.slug, c.is_packaging, c.sort_order, "
-    "(SELECT COUNT(*) FROM ingredients i WHERE i.category_id = c.id AND i.org_id = c.org_id) "
+    "(SELECT COUNT(*) FROM ingredients i WHERE i.category_id = c.id AND i.org_id = c.org_id), "
+    "(SELECT COUNT(*) FROM modifier_groups g WHERE g.swap_category_id = c.id AND g.org_id = c.org_id "
+    "AND g.deleted_at IS NULL) "
     "FROM ingredient_categories c ";
 
 json category_json(store::Tx& tx, const std::string& org, const std::string& id) {
@@ -339,13 +344,21 @@ void delete_category(Call& call) {
       throw invalid("category_id", Problem{"default", "is the default category and cannot be deleted",
                                            "هي الفئة الافتراضية ولا يمكن حذفها", {}, "CATEGORY_IS_DEFAULT"});
     auto used = tx.one("SELECT COUNT(*) FROM ingredients WHERE category_id = ? AND org_id = ?", {id, org});
-    if (used->integer(0) > 0) {
+    // Choice groups that swap within the category follow it to its new home, as its ingredients
+    // do; deleted groups simply let go of it.
+    tx.exec("UPDATE modifier_groups SET swap_category_id = NULL "
+            "WHERE swap_category_id = ? AND org_id = ? AND deleted_at IS NOT NULL",
+            {id, org});
+    auto swapped = tx.one("SELECT COUNT(*) FROM modifier_groups WHERE swap_category_id = ? AND org_id = ?", {id, org});
+    if (used->integer(0) > 0 || swapped->integer(0) > 0) {
       if (!target || target->empty()) throw invalid("reassign_to", required_problem());
       if (*target == id)
         throw invalid("reassign_to", Problem{"same", "must be another category", "يجب أن تكون فئة أخرى", {}});
       if (!valid_param(ParamType::Id, *target)) throw invalid("reassign_to", not_found_problem());
       call.scope.reference(tx, kCategoryById, *target, "reassign_to");
       tx.exec("UPDATE ingredients SET category_id = ? WHERE category_id = ? AND org_id = ?", {*target, id, org});
+      tx.exec("UPDATE modifier_groups SET swap_category_id = ? WHERE swap_category_id = ? AND org_id = ?",
+              {*target, id, org});
     }
     tx.exec("DELETE FROM ingredient_categories WHERE id = ? AND org_id = ?", {id, org});
   });
@@ -355,12 +368,14 @@ void delete_category(Call& call) {
 }  // namespace
 
 // Everything recorded in the ingredient's unit follows it into the new one, in
-// this transaction: stock, reorder levels and movements, count lines, and the
-// standard cost (restated per new unit).
+// this transaction: stock, reorder levels and movements, count lines, recipe
+// lines written in the old unit, and the standard cost and pack size (restated
+// per new unit).
 void change_ingredient_unit(store::Tx& tx, const std::string& org, const std::string& id, const std::string& from,
                  const std::string& to) {
   ledger::convert_unit(tx, org, id, from, to);
   convert_count_lines(tx, org, id, from, to);
+  menu::convert_recipe_units(tx, org, id, from, to);
   auto row = tx.one("SELECT cost_per_unit, pack_size FROM ingredients WHERE id = ? AND org_id = ?", {id, org});
   std::optional<std::int64_t> cost;
   if (auto c = row->opt_integer(0)) cost = convert_cost(*c, from, to);

@@ -43,15 +43,16 @@ struct Count {
   std::string id, branch_id, status, scope_kind;
   std::optional<std::string> category_id;
   std::string threshold;
+  std::optional<std::string> note;
   bool open() const { return status == "draft" || status == "in_progress"; }
 };
 
 constexpr store::Sql kCountById =
-    "SELECT id, branch_id, status, scope_kind, scope_category_id, variance_threshold_pct FROM stocktakes "
+    "SELECT id, branch_id, status, scope_kind, scope_category_id, variance_threshold_pct, note FROM stocktakes "
     "WHERE id = ? AND org_id = ?";
 
 Count count_of(const store::Row& r) {
-  return Count{r.text(0), r.text(1), r.text(2), r.text(3), r.opt_text(4), r.text(5)};
+  return Count{r.text(0), r.text(1), r.text(2), r.text(3), r.opt_text(4), r.text(5), r.opt_text(6)};
 }
 
 double threshold_of(const std::string& text) { return core::Decimal::parse(text)->to_double(); }
@@ -122,7 +123,7 @@ json count_json(store::Tx& tx, const std::string& org, const std::string& id, bo
               {"started_by_name", opt(12)},
               {"note", opt(13)}};
   if (!with_items) return out;
-  Count c{r->text(0), r->text(2), r->text(1), r->text(4), r->opt_text(5), r->text(14)};
+  Count c{r->text(0), r->text(2), r->text(1), r->text(4), r->opt_text(5), r->text(14), r->opt_text(13)};
   out["variance_threshold_pct"] = threshold_of(c.threshold);
   json items = json::array();
   for (const auto& l : lines_of(tx, org, c))
@@ -398,7 +399,7 @@ void finalize_count(store::Tx& tx, const std::string& org, const std::string& co
                         .type = "stock_count",
                         .quantity = *l.counted - l.book,
                         .at = at,
-                        .note = l.reason,
+                        .note = c.note,
                         .source_kind = std::string("stocktake"),
                         .source_id = c.id,
                         .by = by});

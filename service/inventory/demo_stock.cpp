@@ -172,6 +172,7 @@ void seed_demo_stock(store::Tx& tx, Services&, const seed::DemoShop& shop) {
   for (const auto& s : kStock) ids[s.ingredient] = demo_ingredient(tx, org, s.ingredient);
 
   // Opening counts: everything on the shelf enters the books (every line differs from an empty book).
+  // Zamalek counts the whole branch; the warehouse counts what it keeps.
   auto count = [&](const std::string& branch, std::int64_t ms_ago, const std::string& by, bool opening,
                    auto figure) {
     std::vector<std::string> chosen;
@@ -182,7 +183,9 @@ void seed_demo_stock(store::Tx& tx, Services&, const seed::DemoShop& shop) {
       chosen.push_back(ids[s.ingredient]);
       lines.push_back({ids[s.ingredient], m(q), std::nullopt});
     }
-    std::string id = start_count(tx, org, branch, {.ingredient_ids = chosen},
+    CountScope scope;
+    if (branch != shop.zamalek) scope.ingredient_ids = chosen;
+    std::string id = start_count(tx, org, branch, scope,
                                  opening ? std::optional<std::string>("Opening stock") : std::nullopt, by, at(ms_ago));
     // A reason wherever the tolerance asks for one, as the person counting gave it.
     for (auto& l : lines) {
@@ -223,10 +226,10 @@ void seed_demo_stock(store::Tx& tx, Services&, const seed::DemoShop& shop) {
     return tx.one("SELECT cost_per_unit FROM ingredients WHERE id = ? AND org_id = ?", {ids[name], org})->integer(0);
   };
   for (int day = 18; day >= 2; day -= 4) {
-    events.push_back({(day * 24 - 8) * kHour, shop.zamalek, ids["Full cream milk"], "purchase_in", m(24),
-                      24 * cost_of("Full cream milk") * kMicro, std::nullopt});
-    events.push_back({(day * 24 - 8) * kHour, shop.zamalek, ids["Skimmed milk"], "purchase_in", m(12),
-                      12 * (cost_of("Skimmed milk") + 100) * kMicro, std::nullopt});
+    events.push_back({(day * 24 - 8) * kHour, shop.zamalek, ids["Full cream milk"], "purchase_in", m(12),
+                      12 * cost_of("Full cream milk") * kMicro, std::nullopt});
+    events.push_back({(day * 24 - 8) * kHour, shop.zamalek, ids["Skimmed milk"], "purchase_in", m(6),
+                      6 * (cost_of("Skimmed milk") + 100) * kMicro, std::nullopt});
   }
   for (int day = 17; day >= 3; day -= 7) {
     events.push_back({(day * 24 - 9) * kHour, shop.warehouse, ids["Espresso beans"], "purchase_in", m(20),

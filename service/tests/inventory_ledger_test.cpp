@@ -4,6 +4,7 @@
 // movement's balance_after and the running sum at every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -176,6 +177,39 @@ TEST(InventoryLedger, PurchasesAverageTheBranchCostByQuantity) {
   post(333, 100 * inventory::kMicro);
   read();
   EXPECT_EQ(l->cost, 31533153315);  // (3 x 35000 + 100) / 3.333, in millionths of a piastre
+}
+
+TEST(InventoryLedger, AUnitChangeRewritesRecipeLinesWrittenInTheOldUnit) {
+  Shop shop;
+  std::string oat;
+  std::vector<std::pair<std::int64_t, std::string>> before, after;
+  auto lines = [&](store::Tx& tx) {
+    std::vector<std::pair<std::int64_t, std::string>> out;
+    for (const auto& r : tx.query("SELECT quantity_milli, unit FROM option_recipe_lines WHERE org_id = ? AND "
+                                  "ingredient_id = ? UNION ALL SELECT quantity_milli, unit FROM recipe_lines WHERE "
+                                  "org_id = ? AND ingredient_id = ?",
+                                  {shop.org, oat, shop.org, oat}))
+      out.emplace_back(r.integer(0), r.text(1));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  shop.db.write([&](store::Tx& tx) {
+    oat = tx.one("SELECT id FROM ingredients WHERE org_id = ? AND name = 'Oat milk'", {shop.org})->text(0);
+    before = lines(tx);
+    inventory::change_ingredient_unit(tx, shop.org, oat, "l", "ml");
+    after = lines(tx);
+  });
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(after.size(), before.size());
+  int rewritten = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (before[i].second != "l") continue;
+    ++rewritten;
+    EXPECT_TRUE(std::find(after.begin(), after.end(), std::make_pair(before[i].first * 1000, std::string("ml"))) !=
+                after.end());
+  }
+  EXPECT_GT(rewritten, 0);
+  for (const auto& l : after) EXPECT_NE(l.second, "l");
 }
 
 }  // namespace

@@ -226,6 +226,21 @@ TEST_F(InventoryTest, CategoriesCountTheirIngredientsAndMoveThemWhenDeleted) {
   EXPECT_EQ(entry_named("Sumac")["category_name"], "General");
   EXPECT_EQ(entry_named("Za'atar")["category_name"], "General");
   for (auto& c : ok("GET", path)) EXPECT_NE(c["id"], id);
+
+  // The menu's "Beans" choice swaps within the coffee-bean category: it moves with the beans.
+  auto count_of = [&](const char* slug, const char* field) {
+    for (auto& c : ok("GET", path))
+      if (c["slug"] == slug) return c[field].get<int>();
+    return -1;
+  };
+  std::string beans;
+  for (auto& c : ok("GET", path))
+    if (c["slug"] == "coffee_bean") beans = c["id"];
+  int groups = count_of("general", "swap_group_count");
+  EXPECT_EQ(count_of("coffee_bean", "swap_group_count"), 1);
+  ok("DELETE", path + "/" + beans + "?reassign_to=" + general);
+  EXPECT_EQ(count_of("general", "swap_group_count"), groups + 1);
+  EXPECT_EQ(entry_named("Espresso beans")["category_name"], "General");
 }
 
 TEST_F(InventoryTest, AUnitChangeConvertsStockHistoryAndCostInOneWrite) {

@@ -105,7 +105,8 @@ describe('guards and redirects', () => {
       expect([from, search.get('till_id') ?? search.get('till'), search.get('edit')]).toEqual(
         carry ? [from, to === '/tills' ? '9' : '9', '7'] : [from, null, null],
       );
-      await page.getByTestId('screen-placeholder').waitFor();
+      // The screen that lives there (built or still a stand-in) has drawn its title.
+      await page.locator('main h1').first().waitFor();
     }
     // An unknown address is the not-found screen.
     await page.goto(`${service.origin}/no/such/screen`);
@@ -127,12 +128,12 @@ describe('remembered filters', () => {
   it('restores a list left filtered, but not over filters in the address', async () => {
     const { context, page } = await signedIn(browser, service.origin, 'org_admin');
     await page.goto(`${service.origin}/inventory/counts?cfilter=flagged`);
-    await page.getByTestId('screen-placeholder').waitFor();
+    await page.getByTestId('counts-table').waitFor();
     await followSidebar(page, '/');
     await followSidebar(page, '/inventory/counts');
     await page.waitForURL((u) => u.searchParams.get('cfilter') === 'flagged');
     await page.goto(`${service.origin}/inventory/counts?cq=milk`);
-    await page.getByTestId('screen-placeholder').waitFor();
+    await page.getByTestId('counts-table').waitFor();
     expect(searchOf(page).get('cfilter')).toBeNull();
     expect(searchOf(page).get('cq')).toBe('milk');
     await context.close();

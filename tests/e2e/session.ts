@@ -35,6 +35,16 @@ export async function apiGet<T>(origin: string, token: string, path: string): Pr
   return { status: answer.status, body: (await answer.json().catch(() => null)) as T };
 }
 
+/** Any request to the API as a signed-in account; the answer's status and body. */
+export async function apiSend<T>(origin: string, token: string, method: string, path: string, body?: unknown): Promise<{ status: number; body: T }> {
+  const answer = await fetch(`${origin}/api${path}`, {
+    method,
+    headers: { authorization: `Bearer ${token}`, ...(body === undefined ? {} : { 'content-type': 'application/json' }) },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  return { status: answer.status, body: (await answer.json().catch(() => null)) as T };
+}
+
 /** Fills the sign-in form the page is on and waits for the signed-in layout. */
 export async function signInWithForm(page: Page, role: DemoRole): Promise<void> {
   await page.locator('input[name="email"]').fill(DEMO[role]);

@@ -1,15 +1,10 @@
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Link, useRouterState } from '@tanstack/react-router';
 import { useTranslation } from 'react-i18next';
 import { ChevronRight } from 'lucide-react';
 import { BrandMark } from './BrandMark';
 import { activePath, navPaths, splitGroup, type NavEntry, type NavGroup } from './nav';
-import { scopeParams } from './scope';
-
-function useScopeLinkSearch() {
-  const search = useRouterState({ select: (s) => s.location.search as Record<string, unknown> });
-  return useMemo(() => scopeParams(search), [search]);
-}
+import { useScopeLinkSearch } from './ScopeLink';
 
 function EntryLink({ path, label, icon: Icon, active, collapsed, nested = false }: { path: string; label: string; icon?: NavEntry['icon']; active: boolean; collapsed: boolean; nested?: boolean }) {
   const search = useScopeLinkSearch();

@@ -109,15 +109,15 @@ export function UnsavedMark() {
   return <span className="vm-unsaved">{t('ui.form.unsaved')}</span>;
 }
 
-/** The save button: busy while sending, with the form's unsaved state beside it. */
-export function SubmitButton({ children }: { children: ReactNode }) {
+/** The save button: busy while sending, with the form's unsaved state beside it; `isDisabled` holds it back (a required field still blank). */
+export function SubmitButton({ children, isDisabled = false }: { children: ReactNode; isDisabled?: boolean }) {
   const { t } = useTranslation();
   return (
     <FormSubmitState>
       {({ isSubmitting, isDirty }) => (
         <div className="vm-form__submit">
           {isDirty && <UnsavedMark />}
-          <button type="submit" className="vm-btn vm-btn--primary" disabled={isSubmitting} aria-busy={isSubmitting || undefined}>
+          <button type="submit" className="vm-btn vm-btn--primary" disabled={isSubmitting || isDisabled} aria-busy={isSubmitting || undefined}>
             {isSubmitting ? t('ui.form.saving') : children}
           </button>
         </div>

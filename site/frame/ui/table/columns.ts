@@ -119,3 +119,23 @@ export function nextSort(current: string | undefined | null, id: string): string
   if (!now || now.id !== id) return id;
   return now.desc ? '' : `-${id}`;
 }
+
+/**
+ * The rows in the order the address's sort asks for (missing values last both ways), for lists
+ * paged in the screen: sorted whole, then cut into pages.
+ */
+export function sortRows<Row>(rows: readonly Row[], columns: readonly ColumnSpec<Row>[], sort: string | undefined | null, lang: FormatLanguage): Row[] {
+  const parsed = parseSort(sort);
+  const spec = parsed ? columns.find((c) => c.id === parsed.id && c.sortable) : undefined;
+  if (!parsed || !spec) return [...rows];
+  const collator = new Intl.Collator(lang === 'ar' ? 'ar' : 'en', { numeric: true, sensitivity: 'base' });
+  return [...rows].sort((a, b) => {
+    const va = spec.value(a);
+    const vb = spec.value(b);
+    const aMissing = va === null || va === undefined || va === '';
+    const bMissing = vb === null || vb === undefined || vb === '';
+    if (aMissing || bMissing) return compareValues(va, vb, collator);
+    const order = compareValues(va, vb, collator);
+    return parsed.desc ? -order : order;
+  });
+}
