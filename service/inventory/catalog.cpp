@@ -8,6 +8,9 @@
 #include "common/json_writer.h"
 #include "inventory/counts.h"
 #include "inventory/ledger.h"
+#include "inventory/purchasing.h"
+#include "inventory/transfers.h"
+#include "inventory/waste.h"
 #include "inventory/suppliers.h"
 #include "menu/catalog.h"
 
@@ -368,13 +371,16 @@ void delete_category(Call& call) {
 }  // namespace
 
 // Everything recorded in the ingredient's unit follows it into the new one, in
-// this transaction: stock, reorder levels and movements, count lines, recipe
-// lines written in the old unit, and the standard cost and pack size (restated
-// per new unit).
+// this transaction: stock, reorder levels and movements, count lines, transfer
+// lines, receipts and waste entries, recipe lines written in the old unit, and
+// the standard cost and pack size (restated per new unit).
 void change_ingredient_unit(store::Tx& tx, const std::string& org, const std::string& id, const std::string& from,
                  const std::string& to) {
   ledger::convert_unit(tx, org, id, from, to);
   convert_count_lines(tx, org, id, from, to);
+  convert_transfer_lines(tx, org, id, from, to);
+  convert_receipt_lines(tx, org, id, from, to);
+  convert_waste_entries(tx, org, id, from, to);
   menu::convert_recipe_units(tx, org, id, from, to);
   auto row = tx.one("SELECT cost_per_unit, pack_size FROM ingredients WHERE id = ? AND org_id = ?", {id, org});
   std::optional<std::int64_t> cost;

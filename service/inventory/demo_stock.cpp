@@ -1,10 +1,13 @@
 // The demo shop's stock: suppliers and packs that complete the catalogue, two
 // more categories, reorder levels, and three weeks and more of history. Zamalek
 // and the warehouse opened with a count 27 days ago and were counted again 20
-// days ago; deliveries and waste follow. A few Zamalek items sit at or below
-// their reorder point and one is below zero. Maadi has reorder levels but has
-// never been counted (the first-run state).
+// days ago; purchase orders in every status (one due today, one partly
+// received), transfers in every state (one received short) and three weeks of
+// waste (two entries from the tills, one synced late) follow. A few Zamalek
+// items sit at or below their reorder point and one is below zero. Maadi has
+// reorder levels but has never been counted (the first-run state).
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <velmora/core/inventory.hpp>
 
@@ -13,6 +16,9 @@
 #include "inventory/ingredients.h"
 #include "inventory/inventory.h"
 #include "inventory/ledger.h"
+#include "inventory/purchasing.h"
+#include "inventory/transfers.h"
+#include "inventory/waste.h"
 
 namespace velmora::inventory {
 
@@ -123,13 +129,10 @@ const DemoStock kStock[] = {
     {"Dish soap", 0, 4, 2, 6, 20, 0, 0},
 };
 
-// A stock event after the second count, posted in time order.
+// Something that happened after the second count, run in time order.
 struct Event {
-  std::int64_t at;
-  std::string branch, ingredient, type;
-  Milli quantity;
-  std::optional<Micro> value;
-  std::optional<std::string> note;
+  std::int64_t ago;  // milliseconds before the shop's "now"
+  std::function<void(const std::string& at)> run;
 };
 
 Milli m(double q) { return milli(q); }
@@ -220,40 +223,135 @@ void seed_demo_stock(store::Tx& tx, Services&, const seed::DemoShop& shop) {
       ledger::set_par(tx, org, shop.maadi, ids[s.ingredient], m(s.maadi_min), m(s.maadi_max), at(20 * kDay));
   }
 
-  // Deliveries and waste since, in time order; the croissant dough ran out on the till (below zero).
+  // Since the count, in time order (the ledger lists movements as they were posted):
+  // orders placed and received, transfers from the warehouse, waste, and till sales
+  // that took the croissant dough below zero.
   std::vector<Event> events;
   auto cost_of = [&](const char* name) {
     return tx.one("SELECT cost_per_unit FROM ingredients WHERE id = ? AND org_id = ?", {ids[name], org})->integer(0);
   };
-  for (int day = 18; day >= 2; day -= 4) {
-    events.push_back({(day * 24 - 8) * kHour, shop.zamalek, ids["Full cream milk"], "purchase_in", m(12),
-                      12 * cost_of("Full cream milk") * kMicro, std::nullopt});
-    events.push_back({(day * 24 - 8) * kHour, shop.zamalek, ids["Skimmed milk"], "purchase_in", m(6),
-                      6 * (cost_of("Skimmed milk") + 100) * kMicro, std::nullopt});
-  }
-  for (int day = 17; day >= 3; day -= 7) {
-    events.push_back({(day * 24 - 9) * kHour, shop.warehouse, ids["Espresso beans"], "purchase_in", m(20),
-                      20 * (cost_of("Espresso beans") + 2500) * kMicro, std::nullopt});
-    events.push_back({(day * 24 - 9) * kHour, shop.warehouse, ids["Cup 12 oz"], "purchase_in", m(1000),
-                      1000 * cost_of("Cup 12 oz") * kMicro, std::nullopt});
-  }
-  events.push_back({12 * kDay, shop.zamalek, ids["Full cream milk"], "waste", -m(2), std::nullopt, "Spoiled"});
-  events.push_back({9 * kDay, shop.zamalek, ids["Strawberries"], "waste", -m(0.6), std::nullopt, "Spoiled"});
-  events.push_back({5 * kDay, shop.zamalek, ids["Mangoes"], "waste", -m(0.8), std::nullopt, "Overripe"});
-  events.push_back({4 * kDay, shop.zamalek, ids["Croissant dough"], "sale", -m(18), std::nullopt, "Till sales"});
-  events.push_back({2 * kDay, shop.zamalek, ids["Croissant dough"], "sale", -m(9), std::nullopt, "Till sales"});
-  events.push_back({1 * kDay, shop.zamalek, ids["Cup 16 oz"], "sale", -m(40), std::nullopt, "Till sales"});
-  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.at > b.at; });
-  for (const auto& e : events)
-    ledger::post(tx, {.org_id = org,
-                      .branch_id = e.branch,
-                      .ingredient_id = e.ingredient,
-                      .type = e.type,
-                      .quantity = e.quantity,
-                      .at = at(e.at),
-                      .note = e.note,
-                      .by = e.type == "sale" ? std::nullopt : std::optional<std::string>(manager),
-                      .value = e.value});
+  auto line = [&](const char* name, const char* unit, double quantity, std::int64_t total) {
+    return OrderLine{ids[name], unit, m(quantity), total};
+  };
+  auto order = [&](std::int64_t ms_ago, const std::string& branch, int supplier, std::vector<OrderLine> lines,
+                   const std::string& status, std::optional<std::int64_t> expected_ms_ago = std::nullopt,
+                   std::optional<std::string> reference = std::nullopt) {
+    events.push_back({ms_ago, [=, &tx, &supplier_ids](const std::string& when) {
+                        NewOrder o{.branch_id = branch, .supplier_id = supplier_ids[supplier], .reference = reference,
+                                   .lines = lines};
+                        if (expected_ms_ago) o.expected_at = at(*expected_ms_ago);
+                        std::string id = create_order(tx, org, o, manager, when);
+                        if (status == "draft") return;
+                        if (status == "cancelled") {
+                          tx.exec("UPDATE purchase_orders SET status = 'cancelled', cancelled_at = ? WHERE id = ? AND org_id = ?",
+                                  {when, id, org});
+                          return;
+                        }
+                        submit_order(tx, org, id, when);
+                        if (status == "ordered") return;
+                        std::vector<Delivery> arrived;
+                        auto order_lines = tx.query("SELECT id, quantity_ordered FROM purchase_order_lines "
+                                                    "WHERE order_id = ? AND org_id = ? ORDER BY position",
+                                                    {id, org});
+                        for (std::size_t i = 0; i < order_lines.size(); ++i) {
+                          Milli q = order_lines[i].integer(1);
+                          // A partly received order: the first line came in part, the rest not yet.
+                          if (status == "partially_received") q = i == 0 ? q * 2 / 5 : 0;
+                          if (q > 0) arrived.push_back({order_lines[i].text(0), q});
+                        }
+                        receive_order(tx, org, id, arrived, manager, store::instant(*store::parse_instant(when) + 3 * kHour));
+                      }});
+  };
+  const std::int64_t milk = cost_of("Full cream milk"), skimmed = cost_of("Skimmed milk");
+  for (int day = 18; day >= 6; day -= 4)
+    order(day * kDay, shop.zamalek, 0, {line("Full cream milk", "l", 12, 12 * milk), line("Skimmed milk", "l", 6, 6 * skimmed + 600)},
+          "received", day * kDay - 3 * kHour, "ND-" + std::to_string(2400 + day));
+  for (int day = 17; day >= 3; day -= 7)
+    order(day * kDay, shop.warehouse, day == 10 ? 3 : 1,
+          day == 10 ? std::vector<OrderLine>{line("Cup 12 oz", "pcs", 1000, 1000 * cost_of("Cup 12 oz")),
+                                             line("Lid", "pcs", 2000, 2000 * cost_of("Lid"))}
+                    : std::vector<OrderLine>{line("Espresso beans", "kg", 20, 20 * (cost_of("Espresso beans") + 2500))},
+          "received", day * kDay - 4 * kHour);
+  order(2 * kDay, shop.zamalek, 2, {line("Strawberries", "kg", 5, 5 * cost_of("Strawberries")), line("Lemons", "kg", 10, 10 * cost_of("Lemons"))},
+        "partially_received", 1 * kDay, "DF-1187");
+  order(1 * kDay, shop.zamalek, 3, {line("Cup 16 oz", "pcs", 500, 500 * cost_of("Cup 16 oz")), line("Straw", "pcs", 1000, 1000 * cost_of("Straw"))},
+        "ordered", -2 * kHour, "PR-0311");
+  order(12 * kHour, shop.zamalek, 1, {line("Decaf beans", "g", 2000, 2 * cost_of("Decaf beans"))}, "draft");
+  order(9 * kDay, shop.maadi, 0, {line("Oat milk", "l", 6, 6 * cost_of("Oat milk"))}, "cancelled", 8 * kDay);
+
+  auto transfer = [&](std::int64_t ms_ago, const std::string& from, const std::string& to, bool request,
+                      std::vector<TransferLine> lines, const std::string& status, double received_share = 1) {
+    events.push_back({ms_ago, [=, &tx](const std::string& when) {
+                        std::string by = from == shop.warehouse ? owner : manager;
+                        std::string id = create_transfer(tx, org, from, to, request, lines, std::nullopt, by, when);
+                        if (status == "requested" || status == "draft") return;
+                        if (status == "cancelled") {
+                          cancel_transfer(tx, org, id, std::string("Not needed after all"), by, when);
+                          return;
+                        }
+                        dispatch_transfer(tx, org, id, by, when);
+                        if (status == "dispatched") return;
+                        std::vector<Arrived> arrived;
+                        for (const auto& l : tx.query("SELECT id, qty_sent FROM transfer_lines WHERE transfer_id = ? "
+                                                      "AND org_id = ? ORDER BY position",
+                                                      {id, org})) {
+                          Milli got = static_cast<Milli>(std::llround(l.integer(1) * received_share));
+                          arrived.push_back({l.text(0), got, got < l.integer(1) ? std::optional<std::string>("A bottle broke on the way") : std::nullopt});
+                        }
+                        receive_transfer(tx, org, id, arrived, manager,
+                                         store::instant(*store::parse_instant(when) + 2 * kHour));
+                      }});
+  };
+  transfer(12 * kDay, shop.warehouse, shop.zamalek, false, {{ids["Espresso beans"], m(3)}, {ids["Cup 12 oz"], m(200)}}, "received");
+  transfer(6 * kDay, shop.warehouse, shop.zamalek, false, {{ids["Vanilla syrup"], m(2)}}, "received", 0.75);
+  transfer(1 * kDay, shop.warehouse, shop.zamalek, false, {{ids["Sugar"], m(10)}}, "dispatched");
+  transfer(20 * kHour, shop.warehouse, shop.maadi, false, {{ids["Cup 8 oz"], m(200)}}, "draft");
+  transfer(5 * kHour, shop.warehouse, shop.maadi, true, {{ids["Espresso beans"], m(2)}}, "requested");
+  transfer(4 * kDay, shop.warehouse, shop.maadi, false, {{ids["Cup 12 oz"], m(100)}}, "cancelled");
+
+  auto waste = [&](std::int64_t ms_ago, const char* name, double quantity, const char* reason, WasteEntry extra = {}) {
+    events.push_back({ms_ago, [=, &tx](const std::string& when) {
+                        WasteEntry e = extra;
+                        e.org_id = org;
+                        e.branch_id = shop.zamalek;
+                        e.ingredient_id = ids.at(name);
+                        e.quantity = m(quantity);
+                        e.reason = reason;
+                        e.at = when;
+                        if (!e.by) e.by = manager;
+                        record_waste(tx, e);
+                      }});
+  };
+  waste(19 * kDay, "Full cream milk", 2, "expired");
+  waste(15 * kDay, "Croissant dough", 4, "overproduction");
+  waste(12 * kDay, "Cup 12 oz", 12, "damaged", {.note = std::string("Crushed in the storeroom")});
+  waste(9 * kDay, "Strawberries", 0.6, "spoiled");
+  waste(5 * kDay, "Mangoes", 0.8, "spoiled", {.note = std::string("Overripe")});
+  // Two from the tills: a refunded drink and a voided order; the second synced six minutes late.
+  waste(3 * kDay, "Full cream milk", 0.3, "refund",
+        {.waste_source = "refund", .source_type = std::string("refund"), .device_name = std::string("Till 1"),
+         .order_display_number = std::string("1042"), .subject_kind = std::string("menu_item"),
+         .subject_name = std::string("Cappuccino"), .size_label = std::string("L"), .subject_quantity = m(1)});
+  waste(2 * kDay, "Espresso beans", 0.036, "order_cancelled",
+        {.occurred_at = at(2 * kDay + 6 * 60000), .waste_source = "pos", .source_type = std::string("order"),
+         .device_name = std::string("Till 2"), .order_display_number = std::string("1057"),
+         .subject_kind = std::string("menu_item"), .subject_name = std::string("Double espresso"),
+         .subject_quantity = m(2)});
+  waste(6 * kHour, "Lemons", 0.5, "spoiled");
+
+  auto sale = [&](std::int64_t ms_ago, const char* name, double quantity) {
+    events.push_back({ms_ago, [=, &tx](const std::string& when) {
+                        ledger::post(tx, {.org_id = org, .branch_id = shop.zamalek, .ingredient_id = ids.at(name),
+                                          .type = "sale", .quantity = -m(quantity), .at = when,
+                                          .note = std::string("Till sales")});
+                      }});
+  };
+  sale(4 * kDay, "Croissant dough", 18);
+  sale(2 * kDay, "Croissant dough", 9);
+  sale(1 * kDay, "Cup 16 oz", 40);
+
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.ago > b.ago; });
+  for (const auto& e : events) e.run(at(e.ago));
 }
 
 }  // namespace velmora::inventory

@@ -5,6 +5,7 @@
 
 #include "common/paging.h"
 #include "inventory/catalog.h"
+#include "inventory/incoming.h"
 
 namespace velmora::inventory {
 
@@ -111,16 +112,6 @@ void list_movements(Call& call) {
 
 // ---- reports ---------------------------------------------------------------------------------
 
-// The branches a report covers: the one in its path, else every branch of the
-// organisation the caller works at (the selected branch does not narrow it).
-std::vector<std::string> report_branches(Call& call, store::Tx& tx) {
-  if (call.op.path.find("{branchId}") != std::string::npos) return {call.scope.required_branch().id};
-  std::vector<std::string> out;
-  for (const auto& r : tx.query("SELECT id FROM branches WHERE org_id = ? ORDER BY name, id", {call.scope.org()}))
-    if (call.scope.covers(r.text(0))) out.push_back(r.text(0));
-  return out;
-}
-
 // Stock value: on hand times the branch cost (else the catalogue cost), summed
 // exactly and rounded once; ingredients held without any cost are counted.
 void valuation(Call& call) {
@@ -128,7 +119,7 @@ void valuation(Call& call) {
   call.svc.db.read([&](store::Tx& tx) {
     core::ExactSum sum;
     std::int64_t unknown = 0;
-    for (const auto& r : stock_rows(tx, call.scope.org(), report_branches(call, tx))) {
+    for (const auto& r : stock_rows(tx, call.scope.org(), covered_branches(call, tx))) {
       if (r.level.on_hand == 0) continue;
       auto c = r.cost();
       if (!c) {
@@ -147,12 +138,17 @@ void valuation(Call& call) {
 void low_stock(Call& call) {
   json out = json::array();
   call.svc.db.read([&](store::Tx& tx) {
-    for (const auto& r : stock_rows(tx, call.scope.org(), report_branches(call, tx))) {
+    std::map<std::string, std::map<std::string, Incoming>> incoming;  // by branch, then ingredient
+    for (const auto& r : stock_rows(tx, call.scope.org(), covered_branches(call, tx))) {
       const auto& l = r.level;
       if (!ledger::below_par(l.on_hand, l.par_min)) continue;
+      if (!incoming.count(r.branch_id)) incoming[r.branch_id] = incoming_to(tx, call.scope.org(), r.branch_id);
+      const auto coming = incoming[r.branch_id][r.ingredient_id];
       core::ReplenishInput in{.on_hand = qty(l.on_hand),
                               .par_min = qty(*l.par_min),
-                              .par_max = l.par_max ? std::optional<double>(qty(*l.par_max)) : std::nullopt};
+                              .par_max = l.par_max ? std::optional<double>(qty(*l.par_max)) : std::nullopt,
+                              .in_transit = qty(coming.in_transit),
+                              .open_inbound = qty(coming.open_inbound)};
       auto s = core::replenish_suggest(in);
       out.push_back({{"branch_id", r.branch_id},
                      {"branch_name", r.branch_name},
@@ -171,6 +167,14 @@ void low_stock(Call& call) {
 }
 
 }  // namespace
+
+std::vector<std::string> covered_branches(Call& call, store::Tx& tx) {
+  if (call.scope.branch() && call.op.path.find("{branchId}") != std::string::npos) return {call.scope.branch()->id};
+  std::vector<std::string> out;
+  for (const auto& r : tx.query("SELECT id FROM branches WHERE org_id = ? ORDER BY name, id", {call.scope.org()}))
+    if (call.scope.covers(r.text(0))) out.push_back(r.text(0));
+  return out;
+}
 
 std::optional<Micro> StockRow::cost() const {
   if (level.cost) return level.cost;

@@ -23,6 +23,11 @@ struct StockRow {
   std::optional<Micro> cost() const;
 };
 
+// The branches a branch-or-organisation read covers: the one in its path
+// ({branchId}), else every branch of the organisation the caller works at (the
+// selected branch does not narrow an organisation-wide read).
+std::vector<std::string> covered_branches(Call& call, store::Tx& tx);
+
 // Every stock row of these branches (all of the organisation's when empty), by branch then name.
 std::vector<StockRow> stock_rows(store::Tx& tx, const std::string& org_id, const std::vector<std::string>& branches);
 
