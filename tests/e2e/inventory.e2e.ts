@@ -295,7 +295,7 @@ describe('in Arabic', () => {
     const due = async (at: number) => {
       await page.clock.setFixedTime(at);
       await page.goto(`${service.origin}/inventory/today?branchId=${branch.maadi}`);
-      const figure = page.getByTestId('card-due').locator('.vm-figure__value');
+      const figure = page.getByTestId('card-due').locator('.vm-figure-card__value');
       await figure.locator('.vm-skeleton').waitFor({ state: 'detached' });
       const text = (await figure.textContent()) ?? '';
       return Number(text.replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x0660)).replace(/[^\d]/g, ''));
