@@ -90,13 +90,16 @@ describe('a whole-branch count at Zamalek', () => {
     expect(wait).toBeGreaterThanOrEqual(1000);
     expect(wait).toBeLessThan(2500);
     expect((puts[0]!.body as { items: unknown[] }).items).toHaveLength(3);
-    await page.waitForTimeout(1500);
-    expect(puts).toHaveLength(1);
 
     // A figure never saved, cleared: nothing about it goes out. A saved one, cleared: null.
+    // The next save is the one these edits start (a second save of the first three would
+    // have gone out before them).
+    const cocoaAt = Date.now();
     await input('Cocoa powder').fill('2');
     await input('Cocoa powder').fill('');
-    await expect.poll(() => puts.length, { timeout: 5000 }).toBe(2);
+    await expect.poll(() => puts.length, { timeout: 5000 }).toBeGreaterThanOrEqual(2);
+    expect(puts).toHaveLength(2);
+    expect(puts[1]!.at - cocoaAt).toBeGreaterThanOrEqual(1000);
     expect(JSON.stringify(puts[1]!.body)).not.toContain(line('Cocoa powder').org_ingredient_id);
     await input('Sugar').fill('');
     await expect.poll(() => puts.length, { timeout: 5000 }).toBe(3);
@@ -234,11 +237,12 @@ describe('inventory settings', () => {
     await tolerance.getByRole('button', { name: en.common.save, exact: true }).click();
     await tolerance.getByText('0').first().waitFor();
     expect(await percent.getAttribute('aria-invalid')).toBe('true');
-    await page.waitForTimeout(300);
     expect(puts).toHaveLength(0);
+    // The first write that goes out is the valid one: −1 was never sent.
     await percent.fill('12.5');
     await tolerance.getByRole('button', { name: en.common.save, exact: true }).click();
-    await expect.poll(() => puts.length).toBe(1);
+    await expect.poll(() => puts.length).toBeGreaterThanOrEqual(1);
+    expect(puts).toHaveLength(1);
     expect(puts[0]!.body).toEqual({ stocktake_variance_threshold_pct: 12.5 });
     await api('PUT', `/inventory/orgs/${org}/settings`, { stocktake_variance_threshold_pct: 10 });
 
@@ -295,9 +299,11 @@ describe('in Arabic', () => {
     const due = async (at: number) => {
       await page.clock.setFixedTime(at);
       await page.goto(`${service.origin}/inventory/today?branchId=${branch.maadi}`);
+      // The card shows nothing while its query runs and a dash without an answer: wait for the
+      // figure itself, which only the finished query writes.
       const figure = page.getByTestId('card-due').locator('.vm-figure-card__value');
-      await figure.locator('.vm-skeleton').waitFor({ state: 'detached' });
-      const text = (await figure.textContent()) ?? '';
+      let text = '';
+      await expect.poll(async () => (text = (await figure.textContent()) ?? ''), { timeout: 15_000 }).toMatch(/[\d\u0660-\u0669]/);
       return Number(text.replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x0660)).replace(/[^\d]/g, ''));
     };
     const notYet = await due(now);
