@@ -16,6 +16,7 @@
 #include "frame/timezones.h"
 #include "inventory/inventory.h"
 #include "menu/menu.h"
+#include "staff/staff.h"
 
 namespace velmora::areas {
 
@@ -25,7 +26,7 @@ std::vector<store::Migration> migrations() {
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
                      frame::signup_migrations(), admin::device_migrations(), inventory::migrations(),
                      frame::authz_migrations(), admin::review_flag_migrations(), admin::logo_migrations(),
-                     menu::migrations()})
+                     menu::migrations(), staff::staff_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -50,6 +51,7 @@ void install(Api& api, Services& svc) {
   frame::install_timezones(api);
   inventory::install(api);
   menu::install_menu(api, svc);
+  staff::install_staff(api, svc);
 }
 
 }  // namespace velmora::areas

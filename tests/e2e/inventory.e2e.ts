@@ -301,7 +301,7 @@ describe('in Arabic', () => {
       await page.goto(`${service.origin}/inventory/today?branchId=${branch.maadi}`);
       // The card shows nothing while its query runs and a dash without an answer: wait for the
       // figure itself, which only the finished query writes.
-      const figure = page.getByTestId('card-due').locator('.vm-figure-card__value');
+      const figure = page.getByTestId('card-due').locator('.vm-figure__value');
       let text = '';
       await expect.poll(async () => (text = (await figure.textContent()) ?? ''), { timeout: 15_000 }).toMatch(/[\d\u0660-\u0669]/);
       return Number(text.replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x0660)).replace(/[^\d]/g, ''));

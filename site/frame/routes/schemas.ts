@@ -121,6 +121,8 @@ export const SCHEMAS = {
     q: string(),
     sort: p.sort(),
     page: p.page(),
+    // A dashboard account to make an employee of (the Users screen links here with it).
+    make: string().keepPage(),
   },
   '/staff/attendance': {
     from: p.date(),

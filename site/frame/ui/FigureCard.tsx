@@ -17,12 +17,12 @@ export interface FigureCardProps {
 export function FigureCard({ label, value, hint, icon, loading, tone, testId }: FigureCardProps) {
   return (
     <section className={`vm-figure-card${tone ? ` vm-figure-card--${tone}` : ''}`} data-testid={testId} aria-busy={loading || undefined}>
-      <div className="vm-figure-card__label">
+      <div className="vm-figure__label">
         {icon}
         <span>{label}</span>
       </div>
-      <div className="vm-figure-card__value vm-num">{loading ? <span className="vm-skeleton vm-figure-card__skeleton" /> : value}</div>
-      {hint !== undefined && <div className="vm-figure-card__hint vm-muted">{hint}</div>}
+      <div className="vm-figure__value vm-num">{loading ? <span className="vm-skeleton vm-figure__skeleton" /> : value}</div>
+      {hint !== undefined && <div className="vm-figure__hint vm-muted">{hint}</div>}
     </section>
   );
 }
