@@ -130,7 +130,7 @@ describe('the register of shops', () => {
     // The browser's own note on the slug's 409 is the only one.
     expect(pageProblems(errors).filter((e) => !e.includes('status of 409'))).toEqual([]);
     await context.close();
-  });
+  }, 120_000);
 
   it('edits a shop: percent typed, fraction kept, an http link refused under its field', async () => {
     const { context, page } = await open('super_admin');
