@@ -211,7 +211,7 @@ TEST_F(StaffTest, ALinkedPersonIsAnAccountOfThisBusinessAndOnlyOnce) {
   std::string teller_id;
   for (auto& u : users) {
     EXPECT_NE(u["name"], "Karim Manager");  // already an employee
-    if (u["role"] == "teller") teller_id = u["user_id"];
+    if (u["role"] == "teller" && u["name"] == "Mona Cashier") teller_id = u["user_id"];
   }
   ASSERT_FALSE(teller_id.empty());
   json body = {{"user_id", teller_id}, {"app_access", false}, {"branch_ids", {zamalek}}};
@@ -703,7 +703,8 @@ TEST_F(StaffTest, NoSecretIsStoredInClearOrAnswered) {
       const std::string column = *c[0];
       bool secret = column.find("hash") != std::string::npos;
       for (const auto& v : stored(svc->data_dir(), "SELECT \"" + column + "\" FROM \"" + table + "\"")) {
-        if (!v[0]) continue;
+        // An empty password hash is an account that signs in by PIN only: nothing is kept.
+        if (!v[0] || (secret && v[0]->empty())) continue;
         EXPECT_EQ(v[0]->find(kDemoPassword), std::string::npos) << table << "." << column;
         // Six digits can turn up inside ids and instants by chance: a PIN kept in clear is a whole value.
         EXPECT_NE(*v[0], pin) << table << "." << column;
