@@ -12,6 +12,7 @@
 #include "frame/timezones.h"
 #include "inventory/inventory.h"
 #include "menu/menu.h"
+#include "staff/staff.h"
 
 namespace velmora::areas {
 
@@ -20,7 +21,7 @@ std::vector<store::Migration> migrations() {
   // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
                      frame::signup_migrations(), admin::device_migrations(), inventory::migrations(),
-                     menu::migrations()})
+                     menu::migrations(), staff::staff_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -41,6 +42,7 @@ void install(Api& api, Services& svc) {
   frame::install_timezones(api);
   inventory::install(api);
   menu::install_menu(api, svc);
+  staff::install_staff(api, svc);
 }
 
 }  // namespace velmora::areas

@@ -56,7 +56,7 @@ const Fields kBranchFields = {
     whole("printer_port").range(1, 65535).setting().nullable(),
     number("latitude").nullable().also(within(90)),
     number("longitude").nullable().also(within(180)),
-    whole("geo_radius_meters").range(1, 100000).setting().nullable(),
+    whole("geo_radius_meters").range(10, 5000).setting().nullable(),
     rate("tax_rate").setting().nullable(),
     boolean("tax_inclusive").nullable(),
     rate("service_charge_rate").setting().nullable(),

@@ -83,10 +83,11 @@ void list_items(Call& call) {
   std::int64_t total = 0;
   call.svc.db.read([&](store::Tx& tx) {
     total = tx.one(filtered("SELECT COUNT(*) FROM menu_items i "))->integer(0);
-    auto q = filtered(kItems.select_as("i", "").sql());
+    // The page's ids from the index, then each row by its id.
+    auto q = filtered("SELECT i.id FROM menu_items i ");
     q.add(" ORDER BY i.name, i.id LIMIT ? OFFSET ?", {per_page, (page - 1) * per_page});
-    for (const auto& r : tx.query(q)) {
-      json row = kItems.json_of(r);
+    for (const auto& found : tx.query(q)) {
+      json row = kItems.json_of(*tx.one(kItemRow, {found.text(0), call.scope.org()}));
       row.erase("search_text");
       row["sizes"] = json::array();
       for (const auto& s : tx.query(kSizes.select("WHERE item_id = ? AND org_id = ? AND is_active = TRUE ORDER BY sort, id",

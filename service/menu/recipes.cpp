@@ -29,11 +29,18 @@ std::vector<Line> own_wins(std::vector<Line> own, const std::vector<Line>& other
 }
 
 std::vector<Line> RecipeReader::stored(const std::string& size_id, const char* source) {
+  auto it = lines_.find(size_id);
+  if (it == lines_.end()) {
+    std::vector<Line> all;
+    for (const auto& r : tx_.query("SELECT ingredient_id, quantity_milli, unit, source FROM recipe_lines "
+                                   "WHERE size_id = ? AND org_id = ? ORDER BY sort, id",
+                                   {size_id, org_}))
+      all.push_back({r.text(0), r.integer(1), r.text(2), r.text(3)});
+    it = lines_.emplace(size_id, std::move(all)).first;
+  }
   std::vector<Line> out;
-  for (const auto& r : tx_.query("SELECT ingredient_id, quantity_milli, unit FROM recipe_lines "
-                                 "WHERE size_id = ? AND org_id = ? AND source = ? ORDER BY sort, id",
-                                 {size_id, org_, std::string(source)}))
-    out.push_back({r.text(0), r.integer(1), r.text(2), source});
+  for (const auto& l : it->second)
+    if (l.source == source) out.push_back(l);
   return out;
 }
 

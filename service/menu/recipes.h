@@ -54,6 +54,8 @@ class RecipeReader {
   RecipeReader(store::Tx& tx, std::string org_id) : tx_(tx), org_(std::move(org_id)) {}
 
   std::vector<Line> effective(const SizeRef& size);
+  // Takes a size's stored lines (every source) read in bulk, so stored() need not read them.
+  void remember_lines(const std::string& size_id, std::vector<Line> lines) { lines_[size_id] = std::move(lines); }
   // The size's stored lines of one source ("own" or "rule").
   std::vector<Line> stored(const std::string& size_id, const char* source);
   const std::vector<BaseLine>& base_lines(const std::string& base_id);
@@ -85,6 +87,7 @@ class RecipeReader {
   store::Tx& tx_;
   std::string org_;
   std::map<std::string, std::vector<BaseLine>> bases_;
+  std::map<std::string, std::vector<Line>> lines_;  // a size's stored lines, every source
   std::map<std::string, std::optional<inventory::Ingredient>> ingredients_;
 };
 

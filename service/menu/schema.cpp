@@ -259,6 +259,29 @@ std::vector<store::Migration> menu_migrations() {
         " animation_url TEXT NOT NULL,"
         " sort BIGINT NOT NULL DEFAULT 0)",
         "CREATE UNIQUE INDEX recipe_step_presets_slug ON recipe_step_presets (org_id, slug)"}},
+      // The live items of an organisation in name order, read from the index alone (counting
+      // a menu and finding a page of it no longer touch the rows). Child rows are found by
+      // their parent and the organisation together, so a read of many parents at once is
+      // never planned as a scan of the organisation's rows.
+      {"0101-menu-read-indexes",
+       {"CREATE INDEX menu_items_live_by_name ON menu_items (org_id, deleted_at, name, id)",
+        "DROP INDEX menu_item_sizes_by_item",
+        "CREATE INDEX menu_item_sizes_by_item ON menu_item_sizes (item_id, org_id, sort)",
+        "DROP INDEX recipe_lines_by_size",
+        "CREATE INDEX recipe_lines_by_size ON recipe_lines (size_id, org_id, sort)",
+        "DROP INDEX recipe_base_lines_by_base",
+        "CREATE INDEX recipe_base_lines_by_base ON recipe_base_lines (base_id, org_id, sort)",
+        "DROP INDEX option_recipe_lines_by_option",
+        "CREATE INDEX option_recipe_lines_by_option ON option_recipe_lines (option_id, org_id, sort)",
+        "DROP INDEX modifier_options_by_group",
+        "CREATE INDEX modifier_options_by_group ON modifier_options (group_id, org_id, sort)",
+        "CREATE INDEX item_modifier_groups_by_item ON item_modifier_groups (item_id, org_id, sort)",
+        "DROP INDEX packaging_rule_lines_by_rule",
+        "CREATE INDEX packaging_rule_lines_by_rule ON packaging_rule_lines (rule_id, org_id, sort)",
+        "DROP INDEX combo_slots_by_combo",
+        "CREATE INDEX combo_slots_by_combo ON combo_slots (combo_id, org_id, sort)",
+        "DROP INDEX combo_choices_by_slot",
+        "CREATE INDEX combo_choices_by_slot ON combo_choices (slot_id, org_id, sort)"}},
   };
 }
 

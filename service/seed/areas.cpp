@@ -3,6 +3,7 @@
 #include "inventory/ingredients.h"
 #include "inventory/inventory.h"
 #include "menu/demo.h"
+#include "staff/staff.h"
 
 namespace velmora::seed {
 
@@ -13,6 +14,7 @@ const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
       {"ingredients", inventory::seed_demo_ingredients},
       {"menu", menu::seed_demo_menu},
       {"stock", inventory::seed_demo_stock},
+      {"staff", staff::seed_demo_staff},
   };
   return all;
 }

@@ -63,7 +63,11 @@ bool demo(Services& svc, std::ostream& out) {
                                {"latitude", 29.9602},
                                {"longitude", 31.2569},
                                {"standard_float", 30000}},
-                          json{{"name", "Central warehouse"}, {"kind", "warehouse"}, {"address", "Industrial Zone, 6th of October"}}})
+                          json{{"name", "Central warehouse"},
+                               {"kind", "warehouse"},
+                               {"address", "Industrial Zone, 6th of October"},
+                               {"latitude", 29.9399},
+                               {"longitude", 30.9116}}})
       branch_ids.push_back(admin::create_branch(tx, org_id, fields::check(admin::kBranchFields, b), now)["id"]);
     for (std::size_t i = 0; i < std::size(kAccounts); ++i) {
       const auto& a = kAccounts[i];

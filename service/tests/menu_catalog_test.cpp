@@ -59,11 +59,11 @@ TEST(MenuRecipes, EffectiveLinesFollowTheirSourcesInOrder) {
   demo().db().read([&](store::Tx& tx) {
     const auto& org = demo().org();
     // The base's L column replaces its All-sizes amount.
-    auto latte_m = size_recipe(tx, org, demo_size(tx, org, "Latte", "M"));
-    auto latte_l = size_recipe(tx, org, demo_size(tx, org, "Latte", "L"));
-    EXPECT_EQ(sources(latte_m), "own base");
-    EXPECT_DOUBLE_EQ(latte_m[1].quantity, 18);
-    EXPECT_DOUBLE_EQ(latte_l[1].quantity, 27);
+    auto cappuccino_m = size_recipe(tx, org, demo_size(tx, org, "Cappuccino", "M"));
+    auto cappuccino_l = size_recipe(tx, org, demo_size(tx, org, "Cappuccino", "L"));
+    EXPECT_EQ(sources(cappuccino_m), "own base");
+    EXPECT_DOUBLE_EQ(cappuccino_m[1].quantity, 18);
+    EXPECT_DOUBLE_EQ(cappuccino_l[1].quantity, 27);
     // An own line replaces the base's line of the same ingredient.
     auto flat_white = size_recipe(tx, org, demo_size(tx, org, "Flat White", "one_size"));
     EXPECT_EQ(sources(flat_white), "own own");
@@ -87,7 +87,6 @@ TEST(MenuRecipes, CostComesFromTheCoreAndAMissingCostLeavesItIncomplete) {
     RecipeReader reader(tx, org);
     auto latte = find_item(tx, org, demo_item(tx, org, "Latte"));
     SizeRef m{demo_size(tx, org, "Latte", "M"), latte->id, "M", std::nullopt, std::nullopt};
-    m.base_id = tx.one("SELECT base_id FROM menu_item_sizes WHERE id = ?", {m.id})->text(0);
     // 18 g of beans at 950.00/kg and 250 ml of milk at 42.50/l: 1710 + 1062.5, rounded once.
     EXPECT_EQ(reader.cost(reader.effective(m)), (core::RecipeCost{2773, true}));
     auto cardamom = inventory::demo_ingredient(tx, org, "Cardamom");

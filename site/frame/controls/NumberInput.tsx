@@ -17,12 +17,14 @@ export interface NumberInputProps extends NumberRules {
   unit?: string;
   showSteppers?: boolean;
   id?: string;
+  /** Shown while the box is empty ("no limit"). */
+  placeholder?: string;
 }
 
 const display = (v: number | null, decimals: number) =>
   v === null ? '' : new Intl.NumberFormat('en-US', { maximumFractionDigits: decimals, useGrouping: true }).format(v);
 
-export function NumberInput({ value, onChange, label, error, onProblem, inputRef, unit = '', showSteppers, id, ...rules }: NumberInputProps) {
+export function NumberInput({ value, onChange, label, error, onProblem, inputRef, unit = '', showSteppers, id, placeholder, ...rules }: NumberInputProps) {
   const { t } = useTranslation();
   const decimals = decimalsOf(rules);
   const [text, setText] = useState(display(value, decimals));
@@ -96,6 +98,7 @@ export function NumberInput({ value, onChange, label, error, onProblem, inputRef
           aria-invalid={shown !== null}
           aria-describedby={shown ? `${inputId}-error` : undefined}
           value={text}
+          placeholder={placeholder}
           onChange={(e) => setText(e.target.value)}
           onBlur={commit}
           onKeyDown={onKeyDown}

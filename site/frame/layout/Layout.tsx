@@ -21,6 +21,7 @@ import { deriveZone, useBranches, useOrg } from './data';
 import { useLayoutSearch } from './useScope';
 import { readSidebarCookie, sidebarCookie } from './links';
 import { UiLocale } from '../ui/locale';
+import { useStaffSetupPending } from './staff-setup';
 
 const ONBOARDING_SKIP_KEY = 'velmora.onboarding.skip';
 
@@ -169,8 +170,9 @@ export function SignedInLayout() {
   if (palette) paletteUsed.current = true;
   useLayoutEffects(orgId);
 
-  // The staff set-up entry waits for the staff screens to report an unfinished set-up.
-  const groups = useMemo(() => visibleNav({ canAny: perms.canAny, platform: perms.platform, setupPending: false }), [perms]);
+  // The staff set-up entry shows while the staff screens last found the set-up unfinished.
+  const setupPending = useStaffSetupPending(orgId);
+  const groups = useMemo(() => visibleNav({ canAny: perms.canAny, platform: perms.platform, setupPending }), [perms, setupPending]);
 
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {

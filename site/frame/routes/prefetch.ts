@@ -2,11 +2,12 @@
 // ask for first; a failure only means the screen asks again itself.
 import type { QueryClient } from '@tanstack/react-query';
 import {
-  getAddonItemsQuery, getBranchesQuery, getCategoriesQuery, getMenuItemsQuery, getOrdersQuery, getOrgsQuery,
+  getBranchesQuery, getOrdersQuery, getOrgsQuery,
   getReportsBranchesByBranchIdSalesQuery, getReportsBranchesByBranchIdSalesTimeseriesQuery, getReportsOrgsByOrgIdComparisonQuery,
   getUsersQuery,
 } from '../api';
 import type { Scope } from '../layout/scope';
+import { addonsQuery, catalogQuery, categoriesQuery } from '../../menu/api';
 
 export interface PrefetchContext {
   queryClient: QueryClient;
@@ -32,7 +33,8 @@ export const PREFETCH: Record<string, Warm> = {
       : []),
   ],
   '/orders': ({ scope }) => [getOrdersQuery({ page: 1, page_size: 20, ...range(scope), ...(scope.branchId ? { branch_id: scope.branchId } : {}) })],
-  '/menu/items': () => [getMenuItemsQuery({ page: 1, page_size: 24 }), getCategoriesQuery(), getAddonItemsQuery()],
+  // The Items tab's own first reads, so the keys warmed are the keys it reads.
+  '/menu/items': ({ orgId }) => (orgId ? [catalogQuery({ orgId, page: 1 }), categoriesQuery(orgId), addonsQuery(orgId)] : []),
   '/branches': () => [getBranchesQuery()],
   '/orgs': () => [getOrgsQuery()],
   '/access/users': () => [getUsersQuery()],

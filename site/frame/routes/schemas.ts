@@ -41,10 +41,11 @@ export const SCHEMAS = {
     recipe: p.enum(['all', 'missing', 'has'], 'all'),
     q: string(),
     page: p.page(),
-    type: string(),
-    aq: string(),
-    apage: p.page(),
-    cq: string(),
+    // The other tabs' own filters and paging leave the Items page where it is.
+    type: string().keepPage(),
+    aq: string().keepPage(),
+    apage: p.page().keepPage(),
+    cq: string().keepPage(),
   },
   '/menu/items/$itemId': { tab: string() },
   '/menu/groups': { edit: string() },
@@ -120,6 +121,8 @@ export const SCHEMAS = {
     q: string(),
     sort: p.sort(),
     page: p.page(),
+    // A dashboard account to make an employee of (the Users screen links here with it).
+    make: string().keepPage(),
   },
   '/staff/attendance': {
     from: p.date(),

@@ -1,8 +1,9 @@
 // A choice from a long list with a search box: typing narrows the list (by any part of the
-// label, ignoring case and accents), arrows move, Enter picks.
+// label or its keywords, ignoring case and accents), arrows move, Enter picks. Long lists
+// render only the rows in view.
 import type { ReactNode } from 'react';
 import { ChevronDown } from 'lucide-react';
-import { Button, ComboBox as AriaComboBox, FieldError, Input, Label, ListBox, ListBoxItem, Popover, Text, useFilter, type Key } from 'react-aria-components';
+import { Button, ComboBox as AriaComboBox, FieldError, Input, Label, ListBox, ListBoxItem, ListLayout, Popover, Text, Virtualizer, useFilter, type Key } from 'react-aria-components';
 import type { Option } from './Select';
 
 export interface ComboBoxProps<V extends string> {
@@ -20,14 +21,31 @@ export interface ComboBoxProps<V extends string> {
   testId?: string;
 }
 
+/** Lists longer than this render only the rows in view. */
+export const VIRTUAL_FROM = 60;
+const ROW_HEIGHT = 36;
+
 export function ComboBox<V extends string>({ label, hideLabel, options, value, onChange, placeholder, emptyText, error, hint, isDisabled, testId }: ComboBoxProps<V>) {
   const { contains } = useFilter({ sensitivity: 'base' });
+  // Keywords widen the search without showing in the box once an option is chosen.
+  const keywords = new Map(options.filter((o) => o.keywords).map((o) => [o.label, o.keywords!]));
+  const matches = (text: string, input: string) => contains(text, input) || contains(keywords.get(text) ?? '', input);
+  const list = (
+    <ListBox className="vm-options" items={options.map((o) => ({ ...o, id: o.value }))} renderEmptyState={() => <p className="vm-options__empty">{emptyText}</p>}>
+      {(o) => (
+        <ListBoxItem id={o.value} textValue={o.label} className="vm-option">
+          <span>{o.label}</span>
+          {o.hint && <span className="vm-muted vm-option__hint">{o.hint}</span>}
+        </ListBoxItem>
+      )}
+    </ListBox>
+  );
   return (
     <AriaComboBox
       className="vm-field vm-combobox"
       selectedKey={value}
       onSelectionChange={(key: Key | null) => onChange(key === null ? null : (String(key) as V))}
-      defaultFilter={contains}
+      defaultFilter={matches}
       menuTrigger="focus"
       isInvalid={!!error}
       isDisabled={isDisabled}
@@ -43,14 +61,11 @@ export function ComboBox<V extends string>({ label, hideLabel, options, value, o
       {hint && <Text slot="description" className="vm-field__hint">{hint}</Text>}
       <FieldError className="vm-field__error">{error}</FieldError>
       <Popover className="vm-popover-panel vm-listbox-panel" offset={4}>
-        <ListBox className="vm-options" items={options.map((o) => ({ ...o, id: o.value }))} renderEmptyState={() => <p className="vm-options__empty">{emptyText}</p>}>
-          {(o) => (
-            <ListBoxItem id={o.value} textValue={o.label} className="vm-option">
-              <span>{o.label}</span>
-              {o.hint && <span className="vm-muted vm-option__hint">{o.hint}</span>}
-            </ListBoxItem>
-          )}
-        </ListBox>
+        {options.length < VIRTUAL_FROM ? list : (
+          <Virtualizer layout={ListLayout} layoutOptions={{ rowHeight: ROW_HEIGHT }}>
+            {list}
+          </Virtualizer>
+        )}
       </Popover>
     </AriaComboBox>
   );

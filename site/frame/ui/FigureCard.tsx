@@ -16,7 +16,7 @@ export interface FigureCardProps {
 
 export function FigureCard({ label, value, hint, icon, loading, tone, testId }: FigureCardProps) {
   return (
-    <section className={`vm-figure${tone ? ` vm-figure--${tone}` : ''}`} data-testid={testId} aria-busy={loading || undefined}>
+    <section className={`vm-figure-card${tone ? ` vm-figure-card--${tone}` : ''}`} data-testid={testId} aria-busy={loading || undefined}>
       <div className="vm-figure__label">
         {icon}
         <span>{label}</span>

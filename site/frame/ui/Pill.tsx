@@ -3,9 +3,10 @@ import type { ReactNode } from 'react';
 
 export type Tone = 'neutral' | 'accent' | 'info' | 'success' | 'warning' | 'danger';
 
-export function Pill({ tone = 'neutral', icon, children, testId }: { tone?: Tone; icon?: ReactNode; children: ReactNode; testId?: string }) {
+/** `outline`: the tone's colour as a border on no fill, for a note beside a state rather than the state itself. */
+export function Pill({ tone = 'neutral', icon, outline, children, testId }: { tone?: Tone; icon?: ReactNode; outline?: boolean; children: ReactNode; testId?: string }) {
   return (
-    <span className={`vm-pill vm-pill--${tone}`} data-testid={testId}>
+    <span className={`vm-pill vm-pill--${tone}${outline ? ' vm-pill--outline' : ''}`} data-testid={testId}>
       {icon}
       {children}
     </span>

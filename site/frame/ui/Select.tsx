@@ -8,6 +8,8 @@ export interface Option<V extends string = string> {
   label: string;
   /** A second line or hint beside the label. */
   hint?: string;
+  /** More words the searchable list matches the option by (not shown). */
+  keywords?: string;
   disabled?: boolean;
 }
 
