@@ -56,11 +56,17 @@ export const testSwitch = (path: string, body: unknown) =>
 
 /** The requests a page sends whose method and path match, as they go out. */
 export function watchRequests(page: Page, method: string, path: RegExp) {
-  const seen: { at: number; body: unknown; url: string }[] = [];
+  const seen: { request: Request; body: unknown; url: string }[] = [];
   page.on('request', (r: Request) => {
-    if (r.method() === method && path.test(new URL(r.url()).pathname)) seen.push({ at: Date.now(), body: r.postDataJSON(), url: r.url() });
+    if (r.method() === method && path.test(new URL(r.url()).pathname)) seen.push({ request: r, body: r.postDataJSON(), url: r.url() });
   });
   return seen;
+}
+
+/** When the page last took typing, by the page's own clock (compare with a request's start time). */
+export async function watchTyping(page: Page): Promise<() => Promise<number>> {
+  await page.evaluate(() => document.addEventListener('input', () => ((window as unknown as { lastInputAt: number }).lastInputAt = Date.now()), true));
+  return () => page.evaluate(() => (window as unknown as { lastInputAt: number }).lastInputAt);
 }
 
 /** Opens a select (its trigger) and picks the option of that name from its list. */

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import en from '../../site/i18n/en/features/inventory.json';
 import ar from '../../site/i18n/ar/features/inventory.json';
 import { collectPageErrors, screenshot, seriousViolations } from './harness';
-import { api, closeShop, countTo, entryNamed, newIngredient, openShop, pickOption, shop, testSwitch, watchRequests, type Entry } from './inventory-shop';
+import { api, closeShop, countTo, entryNamed, newIngredient, openShop, pickOption, shop, testSwitch, watchRequests, watchTyping, type Entry } from './inventory-shop';
 import { pageProblems, pathOf, signedIn } from './session';
 
 const { branch } = shop;
@@ -30,27 +30,27 @@ describe('a whole-branch count at Zamalek', () => {
     const line = (name: string) => detail.items.find((i) => i.ingredient_name === name)!;
     const input = (name: string) => page.locator(`[data-testid="count-line"][data-ingredient="${name}"] input`);
 
-    // Three figures (the book figures: nothing to flag), typed close together: one save.
-    let lastKey = 0;
-    for (const name of ['Sugar', 'Honey', 'Cinnamon']) {
-      await input(name).pressSequentially(String(line(name).book_qty));
-      lastKey = Date.now();
-    }
-    await expect.poll(() => puts.length, { timeout: 5000 }).toBe(1);
-    const wait = puts[0]!.at - lastKey;
-    expect(wait).toBeGreaterThanOrEqual(1000);
-    expect(wait).toBeLessThan(2500);
+    // Three figures (the book figures: nothing to flag), typed close together: one save,
+    // 1.2 s after the last keystroke (both times by the page's clock: a timer never fires early,
+    // and on a busy machine it may fire late).
+    const lastTyped = await watchTyping(page);
+    for (const name of ['Sugar', 'Honey', 'Cinnamon']) await input(name).pressSequentially(String(line(name).book_qty));
+    await expect.poll(() => puts.length, { timeout: 8000 }).toBe(1);
+    await puts[0]!.request.response();
+    const wait = puts[0]!.request.timing().startTime - (await lastTyped());
+    expect(wait).toBeGreaterThanOrEqual(1150);
+    expect(wait).toBeLessThan(4000);
     expect((puts[0]!.body as { items: unknown[] }).items).toHaveLength(3);
 
     // A figure never saved, cleared: nothing about it goes out. A saved one, cleared: null.
     // The next save is the one these edits start (a second save of the first three would
     // have gone out before them).
-    const cocoaAt = Date.now();
     await input('Cocoa powder').fill('2');
     await input('Cocoa powder').fill('');
-    await expect.poll(() => puts.length, { timeout: 5000 }).toBeGreaterThanOrEqual(2);
+    await expect.poll(() => puts.length, { timeout: 8000 }).toBeGreaterThanOrEqual(2);
     expect(puts).toHaveLength(2);
-    expect(puts[1]!.at - cocoaAt).toBeGreaterThanOrEqual(1000);
+    await puts[1]!.request.response();
+    expect(puts[1]!.request.timing().startTime - (await lastTyped())).toBeGreaterThanOrEqual(1150);
     expect(JSON.stringify(puts[1]!.body)).not.toContain(line('Cocoa powder').org_ingredient_id);
     await input('Sugar').fill('');
     await expect.poll(() => puts.length, { timeout: 5000 }).toBe(3);
