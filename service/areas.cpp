@@ -2,7 +2,11 @@
 
 #include "admin/branches.h"
 #include "admin/devices.h"
+#include "admin/logos.h"
 #include "admin/orgs.h"
+#include "admin/person_access.h"
+#include "admin/review_flags.h"
+#include "admin/roles.h"
 #include "admin/users.h"
 #include "frame/accounts.h"
 #include "frame/auth.h"
@@ -21,6 +25,7 @@ std::vector<store::Migration> migrations() {
   // Each area's steps; their numbers give the one order they run in.
   for (auto part : {admin::org_migrations(), admin::branch_migrations(), frame::account_migrations(),
                      frame::signup_migrations(), admin::device_migrations(), inventory::migrations(),
+                     frame::authz_migrations(), admin::review_flag_migrations(), admin::logo_migrations(),
                      menu::migrations(), staff::staff_migrations()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
@@ -33,6 +38,10 @@ void install(Api& api, Services& svc) {
   admin::install_orgs(api, svc);
   admin::install_branches(api, svc);
   admin::install_users(api, svc);
+  admin::install_roles(api);
+  admin::install_person_access(api);
+  admin::install_review_flags(api);
+  admin::install_devices(api, svc);
   frame::install_accounts(svc);
   frame::install_auth(api);
   frame::install_authz(api);

@@ -36,6 +36,10 @@ json_field() { python3 -c "import json,sys; print(json.load(sys.stdin)$1)"; }
 TOKEN=$(curl -sf -H 'Content-Type: application/json' -d "{\"email\":\"owner@demo.velmora.local\",\"password\":\"$PASSWORD\"}" \
   "$API/auth/login" | json_field "['token']")
 AUTH="Authorization: Bearer $TOKEN"
+# A branch manager's requests go through the permission rule (the owner holds everything).
+MANAGER_TOKEN=$(curl -sf -H 'Content-Type: application/json' -d "{\"email\":\"manager@demo.velmora.local\",\"password\":\"$PASSWORD\"}" \
+  "$API/auth/login" | json_field "['token']")
+MANAGER_AUTH="Authorization: Bearer $MANAGER_TOKEN"
 # The demo shop has three branches; 47 more warehouses make the list 50 rows.
 for i in $(seq 1 47); do
   curl -sf -o /dev/null -H "$AUTH" -H 'Content-Type: application/json' \
@@ -111,12 +115,14 @@ run "service GET /auth/me" "$API/auth/me" "$SERVICE_PID" "$AUTH"
 run "nginx static, same size" "http://127.0.0.1:$NGINX_PORT/me.json" "$NGINX_WORKERS"
 run "service GET /branches (50 rows)" "$LIST" "$SERVICE_PID" "$AUTH"
 run "nginx static, same size (list)" "http://127.0.0.1:$NGINX_PORT/list.json" "$NGINX_WORKERS"
+run "service GET /branches as a manager" "$API/branches" "$SERVICE_PID" "$MANAGER_AUTH"
 python3 - "$WORK" <<'PY'
 import sys, glob, os
 w = sys.argv[1]
 r = {os.path.basename(p)[4:]: [float(x) for x in open(p).read().split()] for p in glob.glob(w + "/rps-*")}
 pairs = {"/auth/me": ("service_GET__auth_me", "nginx_static,_same_size"),
-         "50-row list": ("service_GET__branches_(50_rows)", "nginx_static,_same_size_(list)")}
+         "50-row list": ("service_GET__branches_(50_rows)", "nginx_static,_same_size_(list)"),
+         "manager's list": ("service_GET__branches_as_a_manager", "nginx_static,_same_size")}
 rate = ", ".join(f"{k} {r[s][0] / r[n][0]:.2f}" for k, (s, n) in pairs.items())
 cpu = ", ".join(f"{k} {r[n][1] / r[s][1]:.2f}" for k, (s, n) in pairs.items())
 print(f"service/nginx rate: {rate} (goal: at least 0.50; p99 under 20 ms)")

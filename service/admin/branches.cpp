@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "admin/orgs.h"
 #include "common/crypto.h"
 #include "common/json_writer.h"
 #include "common/read_cache.h"
@@ -75,7 +76,28 @@ const Fields kBranchCreate = [] {
   return f;
 }();
 
-const store::Sql kById = kBranches.select("WHERE id = ? AND org_id = ?").sql();
+const store::Sql kById = kBranches.select("WHERE id = ? AND org_id = ? AND deleted_at IS NULL").sql();
+
+// How a branch is taxed when it does not follow its organisation: set by the platform's operators only.
+const char* kTaxFields[] = {"tax_rate", "tax_inclusive", "service_charge_rate", "service_charge_taxable"};
+
+void tax_fields_by_operator_only(const Call& call, const json& before, const json& after) {
+  if (call.who().platform()) return;
+  for (const char* field : kTaxFields)
+    if (after.value(field, json(nullptr)) != before.value(field, json(nullptr)))
+      throw ApiError(403, "ORG_FIELD_VELMORA_ONLY", std::string("Forbidden: Only Velmora can change ") + field,
+                     "لا يمكن تغيير هذا الإعداد إلا من Velmora", {{"field", field}});
+}
+
+// Rates as stored; a branch without a printer keeps no printer address.
+void normalise(json& row) {
+  for (const char* rate : {"tax_rate", "service_charge_rate"})
+    if (row.contains(rate) && row[rate].is_number()) row[rate] = stored_rate(row[rate].get<double>());
+  if (row.contains("printer_brand") && row["printer_brand"].is_null()) {
+    row["printer_ip"] = nullptr;
+    row["printer_port"] = nullptr;
+  }
+}
 
 // Each row of an organisation's list, written once and reused until a branch changes.
 using BranchRows = std::vector<std::pair<std::string, std::string>>;  // id, JSON text
@@ -93,7 +115,8 @@ void list_branches(Call& call) {
     auto generation = list_cache().generation(org);
     auto fresh = std::make_shared<BranchRows>();
     call.svc.db.read([&](store::Tx& tx) {
-      for (const auto& r : tx.query(kBranches.select("WHERE org_id = ? AND (? OR kind = 'branch') ORDER BY kind, name, id",
+      for (const auto& r : tx.query(kBranches.select(
+               "WHERE org_id = ? AND deleted_at IS NULL AND (? OR kind = 'branch') ORDER BY kind, name, id",
                                                      {org, warehouses})))
         fresh->emplace_back(r.text(0), kBranches.text_of(r));
     });
@@ -122,8 +145,21 @@ void post_branch(Call& call) {
   std::string now = iso_utc(call.svc.clock.now_millis());
   json f = call.fields();
   f.erase("org_id");
+  tax_fields_by_operator_only(call, json::object(), f);
   call.svc.db.write([&](store::Tx& tx) { created = create_branch(tx, call.scope.org(), f, now); });
   call.reply(201, created);
+}
+
+// A branch that still has paired devices keeps selling: it cannot become a warehouse.
+void still_selling_check(store::Tx& tx, const BranchRef& b) {
+  auto devices = tx.one("SELECT COUNT(*) FROM devices WHERE branch_id = ? AND org_id = ? AND retired_at IS NULL",
+                        {b.id, b.org_id});
+  if (devices && devices->integer(0) > 0)
+    throw ApiError(409, "BRANCH_STILL_SELLING",
+                   "Conflict: This branch still has " + std::to_string(devices->integer(0)) +
+                       " paired devices; retire them before making it a warehouse",
+                   "ما زالت لهذا الفرع أجهزة مرتبطة؛ أوقفها قبل تحويله إلى مستودع",
+                   {{"devices", devices->integer(0)}});
 }
 
 void patch_branch(Call& call) {
@@ -131,13 +167,30 @@ void patch_branch(Call& call) {
   json updated;
   call.svc.db.write([&](store::Tx& tx) {
     json row = kBranches.json_of(call.scope.load(tx, kById, b.id, kNoBranch));
-    row.update(call.fields());
-    kBranches.update(tx, row, "WHERE id = ? AND org_id = ?", {b.id, b.org_id});
+    json next = row;
+    next.update(call.fields());
+    normalise(next);
+    tax_fields_by_operator_only(call, row, next);
+    if (row["kind"] == "branch" && next["kind"] == "warehouse") still_selling_check(tx, b);
+    kBranches.update(tx, next, "WHERE id = ? AND org_id = ?", {b.id, b.org_id});
     updated = kBranches.json_of(call.scope.load(tx, kById, b.id, kNoBranch));
   });
   // Published only after the commit, so a client that refetches sees the change.
   call.svc.bus.publish(b.org_id, b.id, "branch.settings_changed", {{"branch_id", b.id}});
   call.reply(updated);
+}
+
+// The row stays (past orders and reports name it), out of every list and scope.
+void delete_branch(Call& call) {
+  const auto& b = call.scope.required_branch();
+  const std::string now = store::instant(call.svc.clock.now_millis());
+  call.svc.db.write([&](store::Tx& tx) {
+    if (!tx.exec("UPDATE branches SET deleted_at = ?, is_active = FALSE WHERE id = ? AND org_id = ? AND deleted_at IS NULL",
+                 {now, b.id, b.org_id}))
+      throw kNoBranch.error();
+  });
+  call.svc.bus.publish(b.org_id, b.id, "branch.settings_changed", {{"branch_id", b.id}});
+  call.reply({{"id", b.id}});
 }
 
 }  // namespace
@@ -154,6 +207,7 @@ json create_branch(store::Tx& tx, const std::string& org_id, const json& f, cons
               {"old_bill_hours", kind == "branch" ? json(3) : json(nullptr)},
               {"created_at", now}};
   row.update(f);
+  normalise(row);
   kBranches.insert(tx, row);
   return kBranches.json_of(*tx.one(kBranches.select("WHERE id = ?", {row["id"].get<std::string>()})));
 }
@@ -182,14 +236,16 @@ std::vector<store::Migration> branch_migrations() {
             " old_bill_hours BIGINT,"
             " standard_float BIGINT,"
             " created_at TEXT NOT NULL)",
-            "CREATE INDEX branches_by_org ON branches (org_id, kind, name)"}}};
+            "CREATE INDEX branches_by_org ON branches (org_id, kind, name)"}},
+          // Deleted branches keep their rows for the records that name them.
+          {"0503-branches-deleted", {"ALTER TABLE branches ADD COLUMN deleted_at TEXT"}}};
 }
 
 void install_branches(Api& api, Services& svc) {
   svc.directory.branch = [&svc](const std::string& id) {
     std::optional<BranchRef> ref;
     svc.db.read([&](store::Tx& tx) {
-      if (auto r = tx.one("SELECT id, org_id, kind FROM branches WHERE id = ?", {id}))
+      if (auto r = tx.one("SELECT id, org_id, kind FROM branches WHERE id = ? AND deleted_at IS NULL", {id}))
         ref = BranchRef{r->text(0), r->text(1), r->text(2)};
     });
     return ref;
@@ -211,6 +267,9 @@ void install_branches(Api& api, Services& svc) {
                                         .scope = From::path_branch("branchId"),
                                         .body = &kBranchFields,
                                         .handle = patch_branch});
+  api.on("DELETE /branches/{branchId}", {.access = Access::permission("branches.delete"),
+                                         .scope = From::path_branch("branchId"),
+                                         .handle = delete_branch});
 }
 
 }  // namespace velmora::admin

@@ -48,6 +48,16 @@ struct Directory {
   std::function<bool(const std::string& org_id)> org_exists;
 };
 
+// An address outside the API catalogue that an area answers itself: a picture
+// the dashboard shows by address, or (on the loopback address, with test
+// switches on) a test switch. Answers true when it handled the request.
+using RawHandler = std::function<bool(const httplib::Request&, httplib::Response&)>;
+struct RawRoute {
+  std::string method;
+  std::string prefix;  // the path begins with it
+  RawHandler handle;
+};
+
 struct Services {
   Settings settings;
   store::Database& db;
@@ -60,6 +70,8 @@ struct Services {
   Outbox& outbox;
   Directory directory;
   std::atomic<int> open_streams{0};
+  std::vector<RawRoute> files;          // served to anyone, before the site
+  std::vector<RawRoute> test_switches;  // only with --test-switches, on a loopback socket
 
   // The middleware's look-ups of the signed-in account and of branches, kept
   // between requests. Every committed write that changes accounts,

@@ -2,6 +2,7 @@
 // Where an operation's organisation and branch come from, and the scope a
 // handler reaches rows through. A request naming another organisation's record
 // is answered exactly as one naming a record that does not exist.
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@ namespace velmora {
 // The id the dashboard sends for "every branch".
 inline constexpr const char* kAllBranches = "00000000-0000-0000-0000-000000000000";
 
+struct PersonAccess;  // common/rights.h
+
 struct Caller {
   std::string user_id;
   std::string role;
@@ -24,6 +27,9 @@ struct Caller {
   std::set<std::string> branches;  // every branch a branch-bound role may work in
   std::int64_t authz_epoch = 1;    // the permission profile's version (grants, overrides)
   std::int64_t session_epoch = 1;  // tokens issued before it are no longer good
+  // The roles, overrides and policy the person's rights come from (null for
+  // owners and operators, who hold everything).
+  std::shared_ptr<const PersonAccess> access;
 
   bool platform() const { return role == "super_admin"; }
   bool owner() const { return role == "org_admin"; }

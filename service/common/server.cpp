@@ -422,10 +422,28 @@ void Server::route(const httplib::Request& req, httplib::Response& res) {
     handle_api(req, res, req.path.substr(prefix.size()));
     return;
   }
+  auto raw = [&](const std::vector<RawRoute>& routes) {
+    for (const auto& r : routes)
+      if (r.method == req.method && req.path.compare(0, r.prefix.size(), r.prefix) == 0) {
+        try {
+          if (r.handle(req, res)) return true;
+        } catch (const ApiError& e) {
+          write_error(res, e);
+          return true;
+        } catch (const std::exception& e) {
+          std::lock_guard lk(log_mu_);
+          std::fprintf(stderr, "error in %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+          write_error(res, errors::internal());
+          return true;
+        }
+      }
+    return false;
+  };
   if (svc_.settings.test_switches && loopback_socket_ && req.path.rfind("/__test/", 0) == 0 &&
-      handle_test_switch(req, res))
+      (handle_test_switch(req, res) || raw(svc_.test_switches)))
     return;
   if (req.path.rfind("/media/", 0) == 0 && media::serve(svc_.settings.data_dir, req, res)) return;
+  if (raw(svc_.files)) return;
   if (site_ && site_->serve(req, res)) return;
   write_error(res, errors::unknown_endpoint());
 }

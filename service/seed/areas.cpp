@@ -1,5 +1,6 @@
 #include "seed/demo_shop.h"
 
+#include "admin/demo.h"
 #include "inventory/ingredients.h"
 #include "inventory/inventory.h"
 #include "menu/demo.h"
@@ -15,6 +16,7 @@ const std::vector<std::pair<const char*, AreaSeeder>>& area_seeders() {
       {"menu", menu::seed_demo_menu},
       {"stock", inventory::seed_demo_stock},
       {"staff", staff::seed_demo_staff},
+      {"admin", admin::seed_demo_admin},
   };
   return all;
 }

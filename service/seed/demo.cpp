@@ -44,8 +44,10 @@ bool demo(Services& svc, std::ostream& out) {
   const std::string& now = shop.now;
   svc.db.write([&](store::Tx& tx) {
     if (frame::any_user(tx) || tx.one("SELECT 1 FROM orgs LIMIT 1")) return;
+    // The demo shop's roles keep the permission catalogue's defaults.
     admin::NewOrg org{.name = "Bean There", .slug = "bean-there", .tax_rate = 0.14, .signup_source = "velmora",
-                      .background_color = "#3b2417"};
+                      .background_color = "#3b2417", .template_key = "cafe",
+                      .rules = frame::StartingRules::CatalogueDefaults};
     std::string org_id = admin::create_org(tx, org, now);
     std::vector<std::string> branch_ids;
     for (const json& b : {json{{"name", "Zamalek"},

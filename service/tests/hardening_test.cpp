@@ -171,6 +171,7 @@ TEST(Hardening, BodiesAreReadOnlyByTheirDeclaredFields) {
   ServiceProcess svc;
   auto owner = svc.login("owner@demo.velmora.local");
   auto op = svc.login("operator@demo.velmora.local");
+  const auto shops_before = svc.get_json("/api/orgs", svc.auth(op)).size();
   std::string maadi;
   for (auto& b : svc.get_json("/api/branches", svc.auth(owner)))
     if (b["name"] == "Maadi") maadi = b["id"];
@@ -211,7 +212,7 @@ TEST(Hardening, BodiesAreReadOnlyByTheirDeclaredFields) {
   auto b = svc.get_json("/api/branches/" + maadi, svc.auth(owner));
   EXPECT_EQ(b["name"], "Maadi");
   EXPECT_EQ(b["standard_float"], 30000);
-  EXPECT_EQ(svc.get_json("/api/orgs", svc.auth(op)).size(), 1u);
+  EXPECT_EQ(svc.get_json("/api/orgs", svc.auth(op)).size(), shops_before);
   std::string arabic;
   for (int i = 0; i < 120; ++i) arabic += "\xd9\x85";
   auto renamed = svc.client().Patch(("/api/branches/" + maadi).c_str(), svc.auth(owner),

@@ -197,11 +197,14 @@ TEST_F(ServiceTest, ScopeHeadersNarrowWhatEachRoleSees) {
   auto theirs = svc->get_json("/api/branches", svc->auth(operator_token, other.org_id));
   ASSERT_EQ(theirs.size(), 1u);
   EXPECT_EQ(theirs[0]["id"], other.zamalek);
-  EXPECT_EQ(svc->get_json("/api/orgs", svc->auth(operator_token)).size(), 2u);
+  auto every_shop = svc->get_json("/api/orgs", svc->auth(operator_token));
+  for (const auto& id : {demo.org_id, other.org_id})
+    EXPECT_NE(std::find_if(every_shop.begin(), every_shop.end(), [&](const json& o) { return o["id"] == id; }), every_shop.end());
   auto own_orgs = svc->get_json("/api/orgs", svc->auth(owner_token));
   ASSERT_EQ(own_orgs.size(), 1u);
   EXPECT_EQ(own_orgs[0]["id"], demo.org_id);
-  EXPECT_EQ(svc->get_json("/api/orgs?signup_source=self", svc->auth(operator_token)).size(), 0u);
+  for (const auto& o : svc->get_json("/api/orgs?signup_source=self", svc->auth(operator_token)))
+    EXPECT_EQ(o["signup_source"], "self");
   // Without an organisation the operator gets a clear refusal, not every shop's branches.
   auto res = svc->client().Get("/api/branches", svc->auth(operator_token));
   EXPECT_EQ(res->status, 400);
@@ -246,7 +249,8 @@ TEST_F(ServiceTest, PermissionsFollowRoleDefaults) {
   auto caps = profile["capabilities"];
   EXPECT_NE(std::find(caps.begin(), caps.end(), "pos.sign_in"), caps.end());
   EXPECT_EQ(std::find(caps.begin(), caps.end(), "branches.create"), caps.end());
-  EXPECT_FALSE(profile.contains("everywhere"));
+  // At the one branch the waiter works at, what they hold there is what they hold everywhere.
+  EXPECT_EQ(profile["everywhere"], profile["capabilities"]);
   auto owner = svc->get_json("/api/authz/me?branch_id=" + demo.maadi, svc->auth(owner_token));
   EXPECT_TRUE(owner["owner"].get<bool>());
   EXPECT_EQ(owner["capabilities"].size(), 156u);
@@ -341,6 +345,7 @@ TEST_F(ServiceTest, MalformedAndOversizedBodiesAnswer400And413) {
 }
 
 TEST_F(ServiceTest, InjectionInEveryQueryParameterNeitherFailsNorLeaks) {
+  const auto shops_before = svc->get_json("/api/orgs", svc->auth(operator_token)).size();
   const std::vector<std::string> payloads = {
       "' OR '1'='1", "\" OR \"\"=\"", "1; DROP TABLE users; --", "%", "_", "' UNION SELECT id, email FROM users --",
       "../../../etc/passwd", "<script>alert(1)</script>", std::string(5000, 'x'), "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7",
@@ -368,7 +373,7 @@ TEST_F(ServiceTest, InjectionInEveryQueryParameterNeitherFailsNorLeaks) {
         EXPECT_NE(json::parse(res->body, nullptr, false).is_discarded(), true) << url;
       }
   // The tables are all still there.
-  EXPECT_EQ(svc->get_json("/api/orgs", svc->auth(operator_token)).size(), 2u);
+  EXPECT_EQ(svc->get_json("/api/orgs", svc->auth(operator_token)).size(), shops_before);
   svc->login("owner@demo.velmora.local");
 }
 
@@ -394,6 +399,7 @@ TEST_F(ServiceTest, PublicBrandNeedsNoSignIn) {
 }
 
 TEST_F(ServiceTest, ProvisioningRefusesTakenSlugsAndEmailsAndNonOperators) {
+  const auto shops_before = svc->get_json("/api/orgs", svc->auth(operator_token)).size();
   json body = {{"name", "Again"},
                {"slug", "leaf-co"},
                {"template", "cafe"},
@@ -411,7 +417,7 @@ TEST_F(ServiceTest, ProvisioningRefusesTakenSlugsAndEmailsAndNonOperators) {
   res = c.Post("/api/orgs/provision", svc->auth(owner_token), body.dump(), "application/json");
   EXPECT_EQ(res->status, 403);
   // Nothing half-made was left behind by the refusals.
-  EXPECT_EQ(svc->get_json("/api/orgs", svc->auth(operator_token)).size(), 2u);
+  EXPECT_EQ(svc->get_json("/api/orgs", svc->auth(operator_token)).size(), shops_before);
 }
 
 TEST_F(ServiceTest, FaultSwitchFailsANamedPathExactlyNTimes) {

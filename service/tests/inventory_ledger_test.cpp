@@ -43,7 +43,7 @@ struct Shop {
     std::ostringstream quiet;
     seed::demo(svc, quiet);
     db.read([&](store::Tx& tx) {
-      org = tx.one("SELECT id FROM orgs")->text(0);
+      org = tx.one("SELECT id FROM orgs WHERE slug = 'bean-there'")->text(0);
       user = tx.one("SELECT id FROM users WHERE email = 'owner@demo.velmora.local'")->text(0);
       for (const auto& r : tx.query("SELECT id FROM branches WHERE org_id = ? ORDER BY name", {org}))
         branches.push_back(r.text(0));

@@ -24,7 +24,7 @@ class DemoDatabase {
     db_.migrate(areas::migrations(), areas::renamed_migrations());
     std::ostringstream out;
     seed::demo(svc_, out);
-    db_.read([&](store::Tx& tx) { org_ = tx.one("SELECT id FROM orgs LIMIT 1")->text(0); });
+    db_.read([&](store::Tx& tx) { org_ = tx.one("SELECT id FROM orgs WHERE slug = 'bean-there'")->text(0); });
   }
   ~DemoDatabase() { std::filesystem::remove_all(dir_); }
 

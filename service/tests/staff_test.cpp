@@ -130,7 +130,9 @@ TEST_F(StaffTest, TheDemoTeamIsTwelvePeopleAtBothBranches) {
   auto depts = ok(send(owner, "GET", "/staff/departments"));
   ASSERT_EQ(depts.size(), 3u);
   for (auto& d : depts)
-    if (d["name"] == "Floor") EXPECT_EQ(d["manager_name"], "Karim Manager");
+    if (d["name"] == "Floor") {
+      EXPECT_EQ(d["manager_name"], "Karim Manager");
+    }
 }
 
 TEST_F(StaffTest, AddingAStaffAppPersonStoresTheCanonicalNumberAndRefusesItTwice) {
@@ -209,7 +211,7 @@ TEST_F(StaffTest, ALinkedPersonIsAnAccountOfThisBusinessAndOnlyOnce) {
   std::string teller_id;
   for (auto& u : users) {
     EXPECT_NE(u["name"], "Karim Manager");  // already an employee
-    if (u["role"] == "teller") teller_id = u["user_id"];
+    if (u["role"] == "teller" && u["name"] == "Mona Cashier") teller_id = u["user_id"];
   }
   ASSERT_FALSE(teller_id.empty());
   json body = {{"user_id", teller_id}, {"app_access", false}, {"branch_ids", {zamalek}}};
@@ -397,7 +399,9 @@ TEST_F(StaffTest, RulesOutOfRangeAndOverlappingRungsAreRefusedByName) {
     auto err = json::parse(res->body);
     EXPECT_EQ(err["code"], c.code) << c.body.dump();
     EXPECT_EQ(err["vars"]["field"], c.field) << c.body.dump();
-    if (c.code == "SETTING_OUT_OF_RANGE") EXPECT_TRUE(err["vars"].contains("min") && err["vars"].contains("max"));
+    if (c.code == "SETTING_OUT_OF_RANGE") {
+      EXPECT_TRUE(err["vars"].contains("min") && err["vars"].contains("max"));
+    }
   }
   // Rungs 1–15 and 16–30 do not overlap; unsorted rungs are stored in order.
   auto saved = ok(send(owner, "PUT", "/staff/attendance/settings",
@@ -511,7 +515,9 @@ TEST_F(StaffTest, AddingAttendanceRefusesBadTimesClosedMonthsAndCoveredShifts) {
     EXPECT_EQ(res->status, status) << body.dump() << " " << res->body;
     auto err = json::parse(res->body);
     EXPECT_EQ(err["code"], code) << body.dump();
-    if (!field.empty()) EXPECT_EQ(err["vars"]["field"], field) << body.dump();
+    if (!field.empty()) {
+      EXPECT_EQ(err["vars"]["field"], field) << body.dump();
+    }
   };
   refuse({{"check_in_at", "2026-03-10T16:00:00Z"}, {"check_out_at", "2026-03-10T15:00:00Z"}}, 422,
          "CHECK_OUT_BEFORE_CHECK_IN", "check_out_at");
@@ -668,6 +674,19 @@ TEST_F(StaffTest, NoSecretIsStoredInClearOrAnswered) {
   std::vector<std::string> tokens;
   for (const char* who : {"owner", "manager", "teller", "waiter", "kitchen", "operator"})
     tokens.push_back(svc->login(std::string(who) + "@demo.velmora.local"));
+  // A till PIN given to the teller is kept only as a slow hash and never answered.
+  const std::string pin = "731946";
+  std::string teller_id;
+  for (auto& u : ok(send(owner, "GET", "/users")))
+    if (u["email"] == "teller@demo.velmora.local") teller_id = u["id"];
+  ASSERT_FALSE(teller_id.empty());
+  auto given = ok(send(owner, "PATCH", "/users/" + teller_id, {{"pin", pin}}));
+  EXPECT_EQ(given.dump().find(pin), std::string::npos);
+  EXPECT_EQ(ok(send(owner, "GET", "/users")).dump().find(pin), std::string::npos);
+  auto pin_hash = stored(svc->data_dir(), "SELECT pin_hash FROM users WHERE id = ?", {teller_id});
+  ASSERT_EQ(pin_hash.size(), 1u);
+  ASSERT_TRUE(pin_hash[0][0]);
+  EXPECT_EQ(pin_hash[0][0]->rfind("$argon2id$", 0), 0u);
   std::vector<std::string> answers;
   for (const char* path : {"/staff/employees", "/staff/employees/linkable", "/staff/departments", "/staff/work-shifts",
                            "/staff/attendance", "/staff/attendance/settings", "/staff/attendance/summary"})
@@ -684,8 +703,11 @@ TEST_F(StaffTest, NoSecretIsStoredInClearOrAnswered) {
       const std::string column = *c[0];
       bool secret = column.find("hash") != std::string::npos;
       for (const auto& v : stored(svc->data_dir(), "SELECT \"" + column + "\" FROM \"" + table + "\"")) {
-        if (!v[0]) continue;
+        // An empty password hash is an account that signs in by PIN only: nothing is kept.
+        if (!v[0] || (secret && v[0]->empty())) continue;
         EXPECT_EQ(v[0]->find(kDemoPassword), std::string::npos) << table << "." << column;
+        // Six digits can turn up inside ids and instants by chance: a PIN kept in clear is a whole value.
+        EXPECT_NE(*v[0], pin) << table << "." << column;
         for (const auto& token : tokens) EXPECT_EQ(v[0]->find(token), std::string::npos) << table << "." << column;
         if (secret) {
           EXPECT_EQ(v[0]->rfind("$argon2id$", 0), 0u) << table << "." << column;
@@ -696,6 +718,7 @@ TEST_F(StaffTest, NoSecretIsStoredInClearOrAnswered) {
   }
   EXPECT_GT(hashes, 3);  // the accounts' passwords and the staff phones' tokens
   EXPECT_EQ(svc->log().find(kDemoPassword), std::string::npos);
+  for (const auto& token : tokens) EXPECT_EQ(svc->log().find(token), std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ export interface TimezonePickerProps {
   zones?: readonly string[];
 }
 
-function zoneNames(data: unknown): string[] {
+/** The zone names of the service's answer (a list of names, or of {name}). */
+export function zoneNames(data: unknown): string[] {
   const list = Array.isArray(data) ? data : (data as { timezones?: unknown } | null)?.timezones;
   if (!Array.isArray(list)) return [];
   return list.map((z) => (typeof z === 'string' ? z : (z as { name?: unknown })?.name)).filter((z): z is string => typeof z === 'string');

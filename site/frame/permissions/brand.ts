@@ -1,4 +1,5 @@
 // The shop's brand as the frame shows it, and the shop's slug read from a public page's host.
+import { mediaUrl } from '../api/media';
 
 export interface BrandAnswer {
   org_id?: string | null;
@@ -30,11 +31,10 @@ export function slugFromHost(host: string): string | null {
 
 export function readBrand(answer: BrandAnswer | null | undefined): ShopBrand | null {
   if (!answer) return null;
-  const logo = (answer.logo_url ?? '').trim();
   return {
     orgId: answer.org_id ?? null,
     name: answer.name ?? '',
-    logo: logo === '' ? null : logo,
+    logo: mediaUrl(answer.logo_url),
     backgroundColor: answer.background_color ?? null,
     ownBranding: answer.custom_branding === true,
   };

@@ -142,7 +142,7 @@ export const SCHEMAS = {
   },
   '/staff/approvals': { section: p.enum(['all', 'requests', 'money', 'shifts'], 'all').keepPage() },
   '/staff/reports': { from: p.date(), to: p.date(), tab: p.enum(['', 'attendance', 'labour', 'payroll', 'advances'], '').keepPage() },
-  '/orgs': { source: p.enum(['all', 'self', 'admin'], 'all'), edit: string() },
+  '/orgs': { source: p.enum(['all', 'self', 'admin'], 'all'), q: string(), edit: string() },
   '/branches': { edit: string() },
   '/devices': { view: p.enum(['', 'clients'], ''), days: p.enum(['', '7', '14', '30', '90'], ''), all: p.bool() },
   '/access/users': { edit: string(), branches: string(), access: string() },

@@ -27,7 +27,7 @@ export function attendanceColumns(t: TFunction, lang: FormatLanguage, branches: 
       value: (r) => r.employee_name,
       sortable: true,
       alwaysShown: true,
-      width: 200,
+      width: 180,
       cell: (r) => (
         <span className="st-two-lines">
           <span className="st-strong">{r.employee_name}</span>
@@ -35,9 +35,10 @@ export function attendanceColumns(t: TFunction, lang: FormatLanguage, branches: 
         </span>
       ),
     }),
-    column<RecordView>({ id: 'date', header: t('staff.attendance.columns.date'), value: (r) => r.business_date, kind: 'date', sortable: true }),
+    column<RecordView>({ id: 'date', width: 125, header: t('staff.attendance.columns.date'), value: (r) => r.business_date, kind: 'date', sortable: true }),
     column<RecordView>({
       id: 'status',
+      width: 130,
       header: t('staff.attendance.columns.status'),
       value: (r) => t(`staff.attendance.status.${r.status}`),
       sortable: true,
@@ -51,6 +52,7 @@ export function attendanceColumns(t: TFunction, lang: FormatLanguage, branches: 
     }),
     column<RecordView>({
       id: 'in',
+      width: 140,
       header: t('staff.attendance.columns.in'),
       value: (r) => r.check_in_at,
       sortable: true,
@@ -73,6 +75,7 @@ export function attendanceColumns(t: TFunction, lang: FormatLanguage, branches: 
     }),
     column<RecordView>({
       id: 'out',
+      width: 130,
       header: t('staff.attendance.columns.out'),
       value: (r) => r.check_out_at,
       cell: (r) => (
@@ -83,9 +86,10 @@ export function attendanceColumns(t: TFunction, lang: FormatLanguage, branches: 
         </span>
       ),
     }),
-    column<RecordView>({ id: 'worked', header: t('staff.attendance.columns.worked'), kind: 'duration', value: (r) => r.worked_minutes * 60_000, sortable: true }),
+    column<RecordView>({ id: 'worked', width: 95, header: t('staff.attendance.columns.worked'), kind: 'duration', value: (r) => r.worked_minutes * 60_000, sortable: true }),
     column<RecordView>({
       id: 'late',
+      width: 200,
       header: t('staff.attendance.columns.lateEarly'),
       value: (r) => r.late_minutes + r.early_leave_minutes,
       sortable: true,
@@ -111,6 +115,7 @@ export function attendanceColumns(t: TFunction, lang: FormatLanguage, branches: 
     }),
     column<RecordView>({
       id: 'overtime',
+      width: 95,
       header: t('staff.attendance.columns.overtime'),
       value: (r) => r.overtime_minutes,
       sortable: true,

@@ -17,6 +17,7 @@ import { Select } from '../../frame/ui/Select';
 import { useUiLanguage } from '../../frame/ui/locale';
 import { branchRulesQuery, rulesQuery, useBranchList, useStaffRefresh, type BranchRules, type RuleField, type Rules, type RulesAnswer } from '../api';
 import { RulesBanner } from '../shared/RulesBanner';
+import { DEFAULT_WORKING_DAYS } from '../shared/salary';
 import { StaffRefreshButton } from '../shared/StaffRefreshButton';
 import { changedFields, saveBody } from './changes';
 import { draftOf, rulesOf, rulesProblems, type RulesDraft, type RulesProblem } from './draft';
@@ -110,7 +111,7 @@ function RulesForm({ loaded, branchName }: { loaded: RulesAnswer; branchName: st
   const dirty = JSON.stringify(draft) !== JSON.stringify(baseline) || inherit.length > 0 || chosen.length > 0;
   useLeaveGuard(dirty && !saving);
   const ladderInvalid = problems.some((p) => p.kind === 'ladder');
-  const workingDays = draft.working_days_per_month && draft.working_days_per_month > 0 ? draft.working_days_per_month : 26;
+  const workingDays = draft.working_days_per_month && draft.working_days_per_month > 0 ? draft.working_days_per_month : DEFAULT_WORKING_DAYS;
   const example = { salary, workingDays, shiftMinutes: Math.round(shiftHours * 60) };
   const label = (f: RuleField) => t(`staff.rules.label.${f}`);
 

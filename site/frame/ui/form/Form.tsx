@@ -20,13 +20,15 @@ export interface FormProps<T extends FieldValues> {
   errorOptions?: ErrorMessageOptions;
   /** Ask before leaving with unsaved edits (on by default). */
   guardLeaving?: boolean;
+  /** Takes a failure first (a wizard moving to the step a refusal names); true when it handled it. */
+  onFailure?: (error: unknown) => boolean;
   children: ReactNode;
   className?: string;
   testId?: string;
   'aria-label'?: string;
 }
 
-export function Form<T extends FieldValues>({ form, onSubmit, savedValues, errorOptions, guardLeaving = true, children, className = 'vm-form', testId, ...rest }: FormProps<T>) {
+export function Form<T extends FieldValues>({ form, onSubmit, savedValues, errorOptions, guardLeaving = true, onFailure, children, className = 'vm-form', testId, ...rest }: FormProps<T>) {
   const { t } = useTranslation();
   const shown = useRef(new Map<string, number>());
   const problems = useRef(new Map<string, string>());
@@ -78,6 +80,7 @@ export function Form<T extends FieldValues>({ form, onSubmit, savedValues, error
           const answer = await onSubmit(values);
           form.reset(savedValues ? savedValues(values, answer) : values);
         } catch (error) {
+          if (onFailure?.(error)) return;
           if (!applyServerError(form, error, new Set(shown.current.keys()), errorOptions)) setFormProblem(getErrorMessage(error, errorOptions));
         }
       },

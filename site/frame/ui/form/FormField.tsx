@@ -47,11 +47,29 @@ export function FieldLabelText({ label, unsaved }: { label: ReactNode; unsaved: 
 }
 
 /** A plain text box bound to `name`. */
-export function TextField<T extends FieldValues>({ name, label, hint, type = 'text', dir, autoComplete }: { name: Path<T>; label: ReactNode; hint?: ReactNode; type?: 'text' | 'email' | 'tel' | 'url' | 'password'; dir?: 'ltr' | 'rtl' | 'auto'; autoComplete?: string }) {
+export function TextField<T extends FieldValues>({ name, label, hint, type = 'text', dir, autoComplete, placeholder, maxLength, inputMode, transform }: { name: Path<T>; label: ReactNode; hint?: ReactNode; type?: 'text' | 'email' | 'tel' | 'url' | 'password'; dir?: 'ltr' | 'rtl' | 'auto'; autoComplete?: string; placeholder?: string; maxLength?: number; inputMode?: 'numeric' | 'text' | 'email' | 'tel' | 'url'; /** Rewrites what is typed before the form keeps it (digits only, upper case). */ transform?: (text: string) => string }) {
   const { register } = useFormContext<T>();
+  const field = register(name);
   return (
     <FormField name={name} label={label} hint={hint}>
-      {(control) => <input className="vm-input" type={type} dir={dir} autoComplete={autoComplete} {...control} {...register(name)} id={control.id} />}
+      {(control) => (
+        <input
+          className="vm-input"
+          type={type}
+          dir={dir}
+          autoComplete={autoComplete}
+          placeholder={placeholder}
+          maxLength={maxLength}
+          inputMode={inputMode}
+          {...control}
+          {...field}
+          onChange={(e) => {
+            if (transform) e.target.value = transform(e.target.value);
+            return field.onChange(e);
+          }}
+          id={control.id}
+        />
+      )}
     </FormField>
   );
 }

@@ -1,6 +1,11 @@
 // Form fields for figures, dates, choices and pictures. Each keeps what it cannot read to
 // itself: the message shows under it and the form refuses to send until it is fixed.
-import { useId, type ReactNode } from 'react';
+import { useId, useMemo, type ReactNode } from 'react';
+import { useQuery } from '@tanstack/react-query';
+import { useTranslation } from 'react-i18next';
+import { getTimezonesQuery } from '../../api/catalogue.gen';
+import { zoneNames } from '../../controls/TimezonePicker';
+import { ComboBox } from '../ComboBox';
 import { NumberInput } from '../../controls/NumberInput';
 import { ImageUpload, type UploadResult } from '../../api/upload';
 import { unitsToPiastres } from '../../format';
@@ -132,5 +137,30 @@ export function ImageField({ name, label, upload, refreshPrefixes }: { name: str
       {fieldState.isDirty && <FieldLabelText label="" unsaved />}
       {fieldState.error?.message && <p className="vm-field__error">{fieldState.error.message}</p>}
     </div>
+  );
+}
+
+/** A time zone of the service's list, searchable by any part of its name. */
+export function TimezoneField({ name, label, hint }: { name: string; label: ReactNode; hint?: string }) {
+  const { t } = useTranslation();
+  const { field, fieldState } = useBoundField(name);
+  const zones = useQuery({ ...getTimezonesQuery(), staleTime: Infinity });
+  const current = typeof field.value === 'string' ? field.value : null;
+  const options = useMemo(() => {
+    const names = zoneNames(zones.data);
+    // The saved zone stays choosable while the list loads.
+    if (current && !names.includes(current)) names.unshift(current);
+    return names.map((zone) => ({ value: zone, label: zone }));
+  }, [zones.data, current]);
+  return (
+    <ComboBox
+      label={<FieldLabelText label={label} unsaved={fieldState.isDirty} />}
+      options={options}
+      value={current}
+      onChange={(zone) => field.onChange(zone ?? current)}
+      emptyText={t('inputs.timezoneNone')}
+      error={fieldState.error?.message}
+      hint={hint}
+    />
   );
 }
