@@ -2,74 +2,25 @@
 // and Arabic: the count that saves as typing pauses and posts its differences, the unit
 // change, the editor's retry after a failed reorder level, the settings, and counts due.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page, Request } from 'playwright-core';
 import en from '../../site/i18n/en/features/inventory.json';
 import ar from '../../site/i18n/ar/features/inventory.json';
-import { collectPageErrors, screenshot, seriousViolations, startService, type Service } from './harness';
-import { apiLogin, apiSend, launchChromium, pageProblems, pathOf, signedIn } from './session';
+import { collectPageErrors, screenshot, seriousViolations } from './harness';
+import { api, closeShop, countTo, entryNamed, newIngredient, openShop, pickOption, shop, testSwitch, watchRequests, watchTyping, type Entry } from './inventory-shop';
+import { pageProblems, pathOf, signedIn } from './session';
 
-let service: Service;
-let browser: Browser;
-let token: string;
-let org: string;
-const branch: Record<'zamalek' | 'maadi' | 'warehouse', string> = { zamalek: '', maadi: '', warehouse: '' };
+const { branch } = shop;
 
-const api = async <T = Record<string, unknown>>(method: string, path: string, body?: unknown): Promise<T> => {
-  const answer = await apiSend<T>(service.origin, token, method, path, body);
-  if (answer.status >= 300) throw new Error(`${method} ${path}: ${answer.status} ${JSON.stringify(answer.body)}`);
-  return answer.body;
-};
-interface Entry { id: string; name: string; unit: string }
-const newIngredient = (body: Record<string, unknown>) => api<Entry>('POST', `/inventory/orgs/${org}/catalog`, body);
-const entryNamed = async (name: string) => (await api<Entry[]>('GET', `/inventory/orgs/${org}/catalog`)).find((e) => e.name === name)!;
-/** Brings book stock to `qty` with a one-item count, as a manager at the shelf would. */
-async function countTo(branchId: string, ingredient: string, qty: number) {
-  const count = await api<{ id: string }>('POST', `/stocktakes/branches/${branchId}`, { org_ingredient_ids: [ingredient] });
-  await api('PUT', `/stocktakes/${count.id}/items`, { items: [{ org_ingredient_id: ingredient, counted_qty: qty, variance_reason: 'other' }] });
-  await api('POST', `/stocktakes/${count.id}/finalize`);
-}
-const testSwitch = (path: string, body: unknown) =>
-  fetch(`${service.origin}/__test/${path}`, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) });
-
-/** The requests a page sends whose method and path match, as they go out. */
-function watchRequests(page: Page, method: string, path: RegExp) {
-  const seen: { at: number; body: unknown; url: string }[] = [];
-  page.on('request', (r: Request) => {
-    if (r.method() === method && path.test(new URL(r.url()).pathname)) seen.push({ at: Date.now(), body: r.postDataJSON(), url: r.url() });
-  });
-  return seen;
-}
-
-async function pickOption(page: Page, trigger: ReturnType<Page['locator']>, name: string) {
-  await trigger.click();
-  await page.getByRole('option', { name, exact: true }).click();
-}
-
-beforeAll(async () => {
-  service = await startService(['--test-switches']);
-  browser = await launchChromium();
-  token = (await apiLogin(service.origin, 'org_admin')).token;
-  org = (await api<{ org_id: string }>('GET', '/auth/me')).org_id;
-  for (const b of await api<{ id: string; name: string; kind: string }[]>('GET', '/branches?include_warehouses=true')) {
-    if (b.name === 'Zamalek') branch.zamalek = b.id;
-    if (b.name === 'Maadi') branch.maadi = b.id;
-    if (b.kind === 'warehouse') branch.warehouse = b.id;
-  }
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await service?.stop();
-});
+beforeAll(openShop);
+afterAll(closeShop);
 
 describe('a whole-branch count at Zamalek', () => {
   it('saves as typing pauses, flags a shortfall, and posts it on finalize', async () => {
     const semolina = await newIngredient({ name: 'Semolina', unit: 'kg', cost_per_unit: 3000 });
     await countTo(branch.zamalek, semolina.id, 100);
-    const { context, page } = await signedIn(browser, service.origin, 'org_admin');
+    const { context, page } = await signedIn(shop.browser, shop.origin, 'org_admin');
     const errors = collectPageErrors(page);
     const puts = watchRequests(page, 'PUT', /^\/api\/stocktakes\/[^/]+\/items$/);
-    await page.goto(`${service.origin}/inventory/counts?branchId=${branch.zamalek}`);
+    await page.goto(`${shop.origin}/inventory/counts?branchId=${branch.zamalek}`);
     await page.getByRole('button', { name: en.counts.start.open }).click();
     const dialog = page.getByTestId('start-count');
     await dialog.getByRole('button', { name: en.counts.start.submit }).click();
@@ -79,27 +30,27 @@ describe('a whole-branch count at Zamalek', () => {
     const line = (name: string) => detail.items.find((i) => i.ingredient_name === name)!;
     const input = (name: string) => page.locator(`[data-testid="count-line"][data-ingredient="${name}"] input`);
 
-    // Three figures (the book figures: nothing to flag), typed close together: one save.
-    let lastKey = 0;
-    for (const name of ['Sugar', 'Honey', 'Cinnamon']) {
-      await input(name).pressSequentially(String(line(name).book_qty));
-      lastKey = Date.now();
-    }
-    await expect.poll(() => puts.length, { timeout: 5000 }).toBe(1);
-    const wait = puts[0]!.at - lastKey;
-    expect(wait).toBeGreaterThanOrEqual(1000);
-    expect(wait).toBeLessThan(2500);
+    // Three figures (the book figures: nothing to flag), typed close together: one save,
+    // 1.2 s after the last keystroke (both times by the page's clock: a timer never fires early,
+    // and on a busy machine it may fire late).
+    const lastTyped = await watchTyping(page);
+    for (const name of ['Sugar', 'Honey', 'Cinnamon']) await input(name).pressSequentially(String(line(name).book_qty));
+    await expect.poll(() => puts.length, { timeout: 8000 }).toBe(1);
+    await puts[0]!.request.response();
+    const wait = puts[0]!.request.timing().startTime - (await lastTyped());
+    expect(wait).toBeGreaterThanOrEqual(1150);
+    expect(wait).toBeLessThan(4000);
     expect((puts[0]!.body as { items: unknown[] }).items).toHaveLength(3);
 
     // A figure never saved, cleared: nothing about it goes out. A saved one, cleared: null.
     // The next save is the one these edits start (a second save of the first three would
     // have gone out before them).
-    const cocoaAt = Date.now();
     await input('Cocoa powder').fill('2');
     await input('Cocoa powder').fill('');
-    await expect.poll(() => puts.length, { timeout: 5000 }).toBeGreaterThanOrEqual(2);
+    await expect.poll(() => puts.length, { timeout: 8000 }).toBeGreaterThanOrEqual(2);
     expect(puts).toHaveLength(2);
-    expect(puts[1]!.at - cocoaAt).toBeGreaterThanOrEqual(1000);
+    await puts[1]!.request.response();
+    expect(puts[1]!.request.timing().startTime - (await lastTyped())).toBeGreaterThanOrEqual(1150);
     expect(JSON.stringify(puts[1]!.body)).not.toContain(line('Cocoa powder').org_ingredient_id);
     await input('Sugar').fill('');
     await expect.poll(() => puts.length, { timeout: 5000 }).toBe(3);
@@ -134,7 +85,7 @@ describe('a whole-branch count at Zamalek', () => {
     expect(await seriousViolations(page)).toEqual([]);
     await page.keyboard.press('Escape');
 
-    await page.goto(`${service.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${semolina.id}`);
+    await page.goto(`${shop.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${semolina.id}`);
     const first = page.getByTestId('ingredient-drawer').getByTestId('movement').first();
     await first.waitFor();
     expect(await first.textContent()).toContain(en.movement.stock_count);
@@ -151,9 +102,9 @@ describe('the ingredient editor', () => {
     const saffron = await newIngredient({ name: 'Saffron threads', unit: 'g', cost_per_unit: 95 });
     await countTo(branch.zamalek, saffron.id, 1000);
     await countTo(branch.zamalek, saffron.id, 2500);
-    const { context, page } = await signedIn(browser, service.origin, 'org_admin');
+    const { context, page } = await signedIn(shop.browser, shop.origin, 'org_admin');
     const patches = watchRequests(page, 'PATCH', /\/catalog\//);
-    await page.goto(`${service.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${saffron.id}`);
+    await page.goto(`${shop.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${saffron.id}`);
     const drawer = page.getByTestId('ingredient-drawer');
     await expect.poll(() => drawer.getByTestId('on-hand').textContent()).toBe('2,500 g');
     await drawer.getByRole('button', { name: en.drawer.edit }).click();
@@ -170,19 +121,19 @@ describe('the ingredient editor', () => {
     expect(patches[0]!.body).not.toHaveProperty('cost_per_unit');
     expect((await entryNamed('Saffron threads')).unit).toBe('kg');
 
-    await page.goto(`${service.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${saffron.id}`);
+    await page.goto(`${shop.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${saffron.id}`);
     await expect.poll(() => drawer.getByTestId('on-hand').textContent()).toBe('2.5 kg');
     expect(await drawer.getByTestId('movement-balance').allTextContents()).toEqual(['Balance 2.5 kg', 'Balance 1 kg']);
 
     const eggs = await entryNamed('Eggs');
-    await page.goto(`${service.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${eggs.id}`);
+    await page.goto(`${shop.origin}/inventory/ingredients?branchId=${branch.zamalek}&ingredient=${eggs.id}`);
     await drawer.getByRole('button', { name: en.drawer.edit }).click();
     expect(await page.getByTestId('ingredient-editor').getByTestId('unit-locked').isDisabled()).toBe(true);
     await context.close();
   });
 
   it('after a failed reorder level, Save again creates nothing twice', async () => {
-    const { context, page } = await signedIn(browser, service.origin, 'org_admin');
+    const { context, page } = await signedIn(shop.browser, shop.origin, 'org_admin');
     const errors = collectPageErrors(page);
     const posts = watchRequests(page, 'POST', /\/inventory\/orgs\/[^/]+\/(catalog|categories)$/);
     // The second branch's reorder level fails once, at the service, whatever id the new entry gets.
@@ -193,7 +144,7 @@ describe('the ingredient editor', () => {
       await testSwitch('faults', { method: 'PUT', path: `/inventory/branches/${branch.maadi}/stock/${created.id}/par`, times: 1, status: 503 });
       await route.fulfill({ response });
     });
-    await page.goto(`${service.origin}/inventory/ingredients?branchId=${branch.zamalek}`);
+    await page.goto(`${shop.origin}/inventory/ingredients?branchId=${branch.zamalek}`);
     await page.getByRole('button', { name: en.ingredients.new }).click();
     const editor = page.getByTestId('ingredient-editor');
     await editor.getByLabel(en.editor.name, { exact: true }).fill('Sumac');
@@ -208,9 +159,9 @@ describe('the ingredient editor', () => {
     await editor.getByRole('button', { name: en.common.save, exact: true }).click();
     await editor.waitFor({ state: 'detached' });
 
-    const sumacs = (await api<Entry[]>('GET', `/inventory/orgs/${org}/catalog`)).filter((e) => e.name === 'Sumac');
+    const sumacs = (await api<Entry[]>('GET', `/inventory/orgs/${shop.org}/catalog`)).filter((e) => e.name === 'Sumac');
     expect(sumacs).toHaveLength(1);
-    expect((await api<{ name: string }[]>('GET', `/inventory/orgs/${org}/categories`)).filter((c) => c.name === 'Spices')).toHaveLength(1);
+    expect((await api<{ name: string }[]>('GET', `/inventory/orgs/${shop.org}/categories`)).filter((c) => c.name === 'Spices')).toHaveLength(1);
     expect(posts.map((p) => new URL(p.url).pathname.split('/').pop())).toEqual(['categories', 'catalog']);
     for (const [b, min] of [[branch.zamalek, 100], [branch.maadi, 50]] as const) {
       const row = (await api<{ org_ingredient_id: string; par_min: number }[]>('GET', `/inventory/branches/${b}/stock`)).find((r) => r.org_ingredient_id === sumacs[0]!.id);
@@ -223,13 +174,13 @@ describe('the ingredient editor', () => {
 
 describe('inventory settings', () => {
   it('shows why a tolerance of −1 is refused and sends nothing; a used category asks where its ingredients go', async () => {
-    const { context, page } = await signedIn(browser, service.origin, 'org_admin');
+    const { context, page } = await signedIn(shop.browser, shop.origin, 'org_admin');
     const puts = watchRequests(page, 'PUT', /\/settings$/);
-    await page.goto(`${service.origin}/inventory`);
+    await page.goto(`${shop.origin}/inventory`);
     await page.waitForURL((u) => u.pathname === '/inventory/today');
-    await page.goto(`${service.origin}/inventory/items`);
+    await page.goto(`${shop.origin}/inventory/items`);
     await page.waitForURL((u) => u.pathname === '/inventory/ingredients');
-    await page.goto(`${service.origin}/inventory/settings`);
+    await page.goto(`${shop.origin}/inventory/settings`);
     const tolerance = page.getByTestId('tolerance');
     const percent = tolerance.getByLabel(en.settings.tolerance.percent);
     await expect.poll(() => percent.inputValue()).toBe('10');
@@ -244,7 +195,7 @@ describe('inventory settings', () => {
     await expect.poll(() => puts.length).toBeGreaterThanOrEqual(1);
     expect(puts).toHaveLength(1);
     expect(puts[0]!.body).toEqual({ stocktake_variance_threshold_pct: 12.5 });
-    await api('PUT', `/inventory/orgs/${org}/settings`, { stocktake_variance_threshold_pct: 10 });
+    await api('PUT', `/inventory/orgs/${shop.org}/settings`, { stocktake_variance_threshold_pct: 10 });
 
     expect(await page.getByTestId('category-general').getByRole('button', { name: /Delete/ }).count()).toBe(0);
     await page.getByTestId('category-bakery').getByRole('button', { name: 'Delete Bakery' }).click();
@@ -262,20 +213,20 @@ describe('inventory settings', () => {
 
 describe('in Arabic', () => {
   it('Maadi starts in its first run, counts the whole branch, and shows each screen right to left', async () => {
-    const { context, page } = await signedIn(browser, service.origin, 'org_admin', { lang: 'ar' });
+    const { context, page } = await signedIn(shop.browser, shop.origin, 'org_admin', { lang: 'ar' });
     const errors = collectPageErrors(page);
-    await page.goto(`${service.origin}/inventory/today?branchId=${branch.maadi}`);
+    await page.goto(`${shop.origin}/inventory/today?branchId=${branch.maadi}`);
     await page.getByTestId('first-run').waitFor();
     expect(await page.locator('html').getAttribute('dir')).toBe('rtl');
     await screenshot(page, 'inventory-today-ar');
     expect(await seriousViolations(page)).toEqual([]);
 
-    await page.goto(`${service.origin}/inventory/ingredients?branchId=${branch.maadi}`);
+    await page.goto(`${shop.origin}/inventory/ingredients?branchId=${branch.maadi}`);
     await page.getByTestId('ingredients-table').locator('tbody tr').first().waitFor();
     await screenshot(page, 'inventory-ingredients-ar');
     expect(await seriousViolations(page)).toEqual([]);
 
-    await page.goto(`${service.origin}/inventory/counts?branchId=${branch.maadi}`);
+    await page.goto(`${shop.origin}/inventory/counts?branchId=${branch.maadi}`);
     await page.getByTestId('count-first-run').getByRole('button', { name: ar.counts.firstRun.action }).click();
     await page.getByTestId('start-count').getByRole('button', { name: ar.counts.start.submit }).click();
     const line = page.locator('[data-testid="count-line"][data-ingredient="Oat milk"]');
@@ -298,7 +249,7 @@ describe('in Arabic', () => {
     // Counted exactly fourteen days ago is not due yet; a millisecond later it is.
     const due = async (at: number) => {
       await page.clock.setFixedTime(at);
-      await page.goto(`${service.origin}/inventory/today?branchId=${branch.maadi}`);
+      await page.goto(`${shop.origin}/inventory/today?branchId=${branch.maadi}`);
       // The card shows nothing while its query runs and a dash without an answer: wait for the
       // figure itself, which only the finished query writes.
       const figure = page.getByTestId('card-due').locator('.vm-figure__value');
@@ -309,7 +260,7 @@ describe('in Arabic', () => {
     const notYet = await due(now);
     expect(await due(now + 1)).toBe(notYet + 1);
 
-    await page.goto(`${service.origin}/inventory/settings`);
+    await page.goto(`${shop.origin}/inventory/settings`);
     await page.getByTestId('categories').locator('li').first().waitFor();
     await screenshot(page, 'inventory-settings-ar');
     expect(await seriousViolations(page)).toEqual([]);

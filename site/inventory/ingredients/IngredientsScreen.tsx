@@ -25,6 +25,7 @@ import { useUnitLabel } from '../shared/units';
 import { filterRows, ingredientColumns, type IngredientRow } from './columns';
 import { IngredientDrawer } from './IngredientDrawer';
 import { IngredientEditor } from './IngredientEditor';
+import { WasteDialog } from '../dialogs/WasteDialog';
 import '../inventory.css';
 
 export const INGREDIENTS_PAGE = 10;
@@ -43,6 +44,7 @@ export function IngredientsScreen() {
   const { branches } = useBranches(orgId);
   const active = useMemo(() => branches.filter((b) => b.is_active !== false), [branches]);
   const [editing, setEditing] = useState<CatalogEntry | 'new' | null>(null);
+  const [wasting, setWasting] = useState<string | null>(null);
 
   const withBranch = !!branchId;
   const columns = useMemo(() => ingredientColumns(t, unitLabel, withBranch), [t, unitLabel, withBranch]);
@@ -131,8 +133,17 @@ export function IngredientsScreen() {
             drawer.close();
             setEditing(open.entry);
           }}
+          extraActions={
+            branchId &&
+            perms.can('inventory.waste.record') && (
+              <button type="button" className="vm-btn" disabled={(open.stock?.on_hand ?? 0) <= 0} onClick={() => setWasting(open.entry.id)}>
+                {t('inventory.waste.dialog.title')}
+              </button>
+            )
+          }
         />
       )}
+      {wasting && branchId && <WasteDialog branchId={branchId} ingredientId={wasting} onClose={() => setWasting(null)} />}
       {editing && <IngredientEditor orgId={orgId} entry={editing === 'new' ? null : editing} branches={active} onClose={() => setEditing(null)} />}
     </PageContainer>
   );

@@ -1,20 +1,23 @@
 // The inventory home page: the morning briefing of stock value, low stock and counts due.
-import { useMemo } from 'react';
+import { useMemo, useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { useTranslation } from 'react-i18next';
-import { AlertTriangle, ClipboardList, Coins, PackageSearch } from 'lucide-react';
+import { AlertTriangle, ClipboardList, Coins, PackageSearch, Truck } from 'lucide-react';
 import { formatMoney, formatNumber } from '../../frame/format';
 import { PageContainer } from '../../frame/layout/PageContainer';
 import { ScopeLink } from '../../frame/layout/ScopeLink';
-import { useScope } from '../../frame/layout/useScope';
-import { useOrgInContext } from '../../frame/permissions';
+import { useDayClock, useScope } from '../../frame/layout/useScope';
+import { useOrgInContext, usePermissions } from '../../frame/permissions';
 import { FigureCard } from '../../frame/ui/FigureCard';
 import { PageHeader } from '../../frame/ui/page/PageHeader';
 import { useUiLanguage } from '../../frame/ui/locale';
-import { lowStockQuery, stockQuery, stocktakesQuery, valuationQuery } from '../api';
+import { expectedOrdersQuery, lowStockQuery, stockQuery, stocktakesQuery, valuationQuery, type LowStockRow } from '../api';
+import { NewOrderDialog, type OrderPrefill } from '../dialogs/NewOrderDialog';
+import { createPoQuantity } from '../dialogs/order-lines';
 import { isCountDue, isFirstRun } from '../shared/counting';
 import { NoOrganisation } from '../shared/ScopeNotice';
 import { LowStockPanel } from './LowStockPanel';
+import { ArrivingToday, TodaysWaste } from './TodayLists';
 import '../inventory.css';
 
 export function TodayScreen() {
@@ -23,6 +26,16 @@ export function TodayScreen() {
   const orgId = useOrgInContext();
   const scope = useScope();
   const branchId = scope.branchId;
+  const clock = useDayClock();
+  const perms = usePermissions(branchId);
+  const [ordering, setOrdering] = useState<{ branchId: string; prefill: OrderPrefill } | null>(null);
+  const endOfToday = new Date(clock.bounds(clock.today)[1] - 1).toISOString();
+  const expected = useQuery({ ...expectedOrdersQuery(orgId ?? '_', endOfToday), enabled: !!orgId });
+  // Deliveries still to come: placed and not (fully) received, at the selected branch when there is one.
+  const arriving = {
+    ...expected,
+    data: expected.data?.filter((o) => (o.status === 'ordered' || o.status === 'partially_received') && (!branchId || o.branch_id === branchId)),
+  } as typeof expected;
   const valuation = useQuery({ ...valuationQuery(branchId, orgId ?? '_'), enabled: !!orgId });
   const low = useQuery({ ...lowStockQuery(branchId, orgId ?? '_'), enabled: !!orgId });
   const stock = useQuery({ ...stockQuery(branchId ?? '_'), enabled: !!orgId && !!branchId });
@@ -76,6 +89,14 @@ export function TodayScreen() {
           hint={low.data ? t('inventory.today.cards.critical', { count: critical }) : undefined}
         />
         <FigureCard
+          testId="card-deliveries"
+          icon={<Truck size={16} aria-hidden="true" />}
+          label={t('inventory.today.cards.deliveries')}
+          loading={expected.isPending}
+          value={arriving.data ? formatNumber(arriving.data.length, { lang }) : '—'}
+          hint={t('inventory.today.cards.deliveriesHint')}
+        />
+        <FigureCard
           testId="card-due"
           icon={<ClipboardList size={16} aria-hidden="true" />}
           label={t('inventory.today.cards.due')}
@@ -84,7 +105,32 @@ export function TodayScreen() {
           hint={t('inventory.today.cards.dueHint')}
         />
       </div>
-      <LowStockPanel query={low} firstRun={firstRun} icon={<PackageSearch size={18} aria-hidden="true" />} />
+      <LowStockPanel
+        query={low}
+        firstRun={firstRun}
+        icon={<PackageSearch size={18} aria-hidden="true" />}
+        action={
+          perms.can('purchasing.orders.create')
+            ? (row: LowStockRow) => (
+                <button
+                  type="button"
+                  className="vm-btn vm-btn--sm vm-inv-row-action"
+                  onClick={(e) => {
+                    e.stopPropagation();
+                    setOrdering({ branchId: row.branch_id, prefill: { supplierId: row.supplier_id, lines: [{ ingredientId: row.org_ingredient_id, quantity: createPoQuantity(row.suggested_qty) }] } });
+                  }}
+                >
+                  {t('inventory.today.low.createPo')}
+                </button>
+              )
+            : undefined
+        }
+      />
+      <div className="vm-inv-grid vm-inv-grid--even">
+        <ArrivingToday deliveries={arriving} />
+        <TodaysWaste branchId={branchId} mayRecord={perms.can('inventory.waste.record')} />
+      </div>
+      {ordering && <NewOrderDialog orgId={orgId} branchId={ordering.branchId} prefill={ordering.prefill} onClose={() => setOrdering(null)} />}
     </PageContainer>
   );
 }

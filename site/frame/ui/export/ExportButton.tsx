@@ -10,6 +10,9 @@ import { activeZone } from '../../format/context';
 import { DropdownMenu } from '../Menu';
 import type { ExportRequest, ExportSheet, FromWorker, ToWorker, WriterName } from './protocol';
 import { download } from './sheet';
+import { EXPORT_MAX_ROWS, ExportTooLarge } from './export-all';
+import { formatNumber } from '../../format';
+import { useUiLanguage } from '../locale';
 
 export interface ExportButtonProps {
   /** File name without date or extension. */
@@ -31,6 +34,7 @@ type Progress = { done: number; total: number } | null;
 
 export function ExportButton({ filename, sheets, formats = ['csv'], meta, logoUrl, isDisabled, createWorker = defaultWorker }: ExportButtonProps) {
   const { t } = useTranslation();
+  const lang = useUiLanguage();
   const [progress, setProgress] = useState<Progress>(null);
   const worker = useRef<Worker | null>(null);
   const busy = progress !== null;
@@ -50,7 +54,11 @@ export function ExportButton({ filename, sheets, formats = ['csv'], meta, logoUr
       built = await sheets();
     } catch (error) {
       setProgress(null);
-      toasts.error(getErrorMessage(error));
+      toasts.error(
+        error instanceof ExportTooLarge
+          ? t('ui.export.tooLarge', { rows: formatNumber(error.rows, { lang }), max: formatNumber(EXPORT_MAX_ROWS, { lang }) })
+          : getErrorMessage(error),
+      );
       return;
     }
     if (built.every((s) => s.rows.length === 0)) {
