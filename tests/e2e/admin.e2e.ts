@@ -191,3 +191,171 @@ describe('branches and warehouses', () => {
     await context.close();
   });
 });
+
+describe('staff accounts', () => {
+  it.each(['en', 'ar'] as const)('creates a cashier by PIN, refusing what each kind of account lacks (%s)', async (lang) => {
+    const t = lang === 'en' ? en : ar;
+    const { context, page } = await open('org_admin', lang);
+    const errors = collectPageErrors(page);
+    const posts = watchBodies(page, 'POST', /^\/api\/users$/);
+    await page.goto(`${service.origin}/access/users`);
+    await poll(() => page.getByTestId('users-table').textContent()).toContain('Yara Fathy');
+    await screenshot(page, `admin-users-${lang}`);
+    expect(await seriousViolations(page)).toEqual([]);
+
+    await page.getByRole('button', { name: t.common.new, exact: true }).click();
+    const name = `Salma ${lang}`;
+    await field(page, 'user-dialog', t.userDialog.name).fill(name);
+    // A cashier with a password but no e-mail, and no PIN: both refused under their fields.
+    await field(page, 'user-dialog', t.userDialog.passwordOptional).fill('counter-2026');
+    await page.getByTestId('user-dialog').getByRole('button', { name: t.common.create }).click();
+    await poll(() => fieldError(page, 'user-dialog', t.userDialog.pinTill).textContent()).toBe(t.userDialog.problems.pinRequired);
+    expect(await fieldError(page, 'user-dialog', t.userDialog.emailOptional).textContent()).toBe(t.userDialog.problems.emailRequired);
+    await field(page, 'user-dialog', t.userDialog.passwordOptional).fill('');
+    await page.getByTestId('user-dialog').getByRole('button', { name: t.userDialog.generate }).click();
+    await poll(() => field(page, 'user-dialog', t.userDialog.pinTill).inputValue()).toMatch(/^\d{6}$/);
+    await screenshot(page, `admin-user-dialog-${lang}`);
+    expect(await seriousViolations(page)).toEqual([]);
+    await page.getByTestId('user-dialog').getByRole('button', { name: t.common.create }).click();
+    await page.getByTestId('user-dialog').waitFor({ state: 'detached' });
+    expect(posts).toHaveLength(1);
+    expect(posts[0]).toMatchObject({ name, role: 'teller', email: null, phone: null });
+    expect(posts[0]).not.toHaveProperty('password');
+    await poll(() => page.getByTestId('users-table').textContent()).toContain(name);
+    expect(pageProblems(errors)).toEqual([]);
+    await context.close();
+  });
+
+  it('edits without resending PIN or password, and gives branch access one switch at a time', async () => {
+    const { context, page } = await open('org_admin');
+    const patches = watchBodies(page, 'PATCH', /^\/api\/users\/[^/]+$/);
+    const branchPosts = watchBodies(page, 'POST', /^\/api\/users\/[^/]+\/branches$/);
+    const dina = (await api<{ id: string; name: string }[]>('org_admin', 'GET', '/users')).find((u) => u.name === 'Dina Samir')!;
+    await page.goto(`${service.origin}/access/users?edit=${dina.id}`);
+    await field(page, 'user-dialog', en.userDialog.phone).fill('01001234567');
+    await page.getByTestId('user-dialog').getByRole('button', { name: en.common.save }).click();
+    await page.getByTestId('user-dialog').waitFor({ state: 'detached' });
+    expect(patches[0]).toMatchObject({ name: 'Dina Samir', phone: '01001234567', is_active: true });
+    expect(patches[0]).not.toHaveProperty('pin');
+    expect(patches[0]).not.toHaveProperty('password');
+
+    await page.goto(`${service.origin}/access/users?branches=${dina.id}`);
+    const dialog = page.getByTestId('branch-access-dialog');
+    const zamalek = dialog.getByRole('switch', { name: 'Zamalek' });
+    await poll(() => zamalek.isChecked()).toBe(false);
+    await zamalek.click({ force: true });
+    await poll(() => zamalek.isChecked()).toBe(true);
+    expect(branchPosts).toHaveLength(1);
+    await screenshot(page, 'admin-branch-access-en');
+    expect(await seriousViolations(page)).toEqual([]);
+    await context.close();
+  });
+
+  it('offers a branch manager only the till roles', async () => {
+    const manager = (await api<{ id: string; email: string | null }[]>('org_admin', 'GET', '/users')).find((u) => u.email === 'manager@demo.velmora.local')!;
+    await api('org_admin', 'PUT', `/authz/users/${manager.id}/overrides`, { capability: 'staff.users.create', effect: 'allow', branch_id: null, reason: null, limits: null });
+    const { context, page } = await open('branch_manager');
+    await page.goto(`${service.origin}/access/users`);
+    await page.getByRole('button', { name: en.common.new, exact: true }).click();
+    const dialog = page.getByTestId('user-dialog');
+    await dialog.waitFor();
+    await field(page, 'user-dialog', en.userDialog.role).click();
+    const offered = await page.getByRole('option').allTextContents();
+    expect(offered).toEqual(['Cashier', 'Waiter', 'Kitchen']);
+    await context.close();
+  });
+});
+
+describe('devices and activation codes', () => {
+  const zamalekId = async () => (await api<{ id: string; name: string }[]>('org_admin', 'GET', '/branches?include_warehouses=true')).find((b) => b.name === 'Zamalek')!.id;
+
+  it.each(['en', 'ar'] as const)('recodes a device in upper case and refuses a hyphen (%s)', async (lang) => {
+    const t = lang === 'en' ? en : ar;
+    const zamalek = await zamalekId();
+    const { context, page } = await open('org_admin', lang);
+    const errors = collectPageErrors(page);
+    const patches = watchBodies(page, 'PATCH', /^\/api\/devices\/[^/]+$/);
+    await page.goto(`${service.origin}/devices?branchId=${zamalek}`);
+    const label = lang === 'en' ? 'Bar tablet' : 'Front counter';
+    await poll(() => page.getByTestId('devices-table').textContent()).toContain(label);
+    if (lang === 'en') expect(await page.getByTestId('devices-table').textContent()).toContain(t.devices.conflict);
+    await screenshot(page, `admin-devices-${lang}`);
+    expect(await seriousViolations(page)).toEqual([]);
+
+    await page.getByRole('button', { name: t.devices.editDevice.replace('{{name}}', label) }).click();
+    await field(page, 'device-dialog', t.deviceDialog.code).fill('a-1');
+    await page.getByTestId('device-dialog').getByRole('button', { name: t.common.save }).click();
+    await poll(() => fieldError(page, 'device-dialog', t.deviceDialog.code).textContent()).toBe(t.deviceDialog.codeInvalid);
+    expect(patches).toHaveLength(0);
+    const code = lang === 'en' ? 'ab1' : 'ab2';
+    await field(page, 'device-dialog', t.deviceDialog.code).fill(code);
+    await page.getByTestId('device-dialog').getByRole('button', { name: t.common.save }).click();
+    await page.getByTestId('device-dialog').waitFor({ state: 'detached' });
+    expect(patches[0]).toMatchObject({ code: code.toUpperCase() });
+    const saved = (await api<{ label: string; code: string }[]>('org_admin', 'GET', `/devices?branch_id=${zamalek}`)).find((d) => d.label === label)!;
+    expect(saved.code).toBe(code.toUpperCase());
+    expect(pageProblems(errors)).toEqual([]);
+    await context.close();
+  });
+
+  it('issues a code shown as two groups of four, withdraws it, and shows one past its day as expired', async () => {
+    const zamalek = await zamalekId();
+    const { context, page } = await open('org_admin');
+    await page.goto(`${service.origin}/devices?branchId=${zamalek}`);
+    const codes = page.getByTestId('activation-codes');
+    await codes.getByRole('button', { name: en.codes.new }).click();
+    const dialog = page.getByTestId('issue-code-dialog');
+    await field(page, 'issue-code-dialog', en.codes.tabletName).fill('Patio');
+    await dialog.getByRole('button', { name: en.codes.issue }).click();
+    const shown = (await dialog.getByTestId('issued-code').textContent()) ?? '';
+    expect(shown).toMatch(/^[A-Z0-9]{4} [A-Z0-9]{4}$/);
+    await screenshot(page, 'admin-code-issued-en');
+    await dialog.getByRole('button', { name: en.common.done }).click();
+    const row = codes.getByTestId('codes-table').locator('tr', { hasText: shown });
+    await poll(() => row.textContent()).toContain(en.codes.states.free);
+    await row.getByRole('button', { name: en.codes.withdraw }).click();
+    await page.getByRole('alertdialog').getByRole('button', { name: en.codes.withdraw }).click();
+    await poll(() => row.textContent()).toContain(en.codes.states.revoked);
+
+    // A code issued a day and a minute ago on the service's clock reads as expired now.
+    const clock = (body: unknown) => fetch(`${service.origin}/__test/clock`, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) });
+    await clock({ now_ms: Date.now() - (24 * 60 + 1) * 60_000, frozen: true });
+    let stale: { code: string };
+    try {
+      const then = (await apiLogin(service.origin, 'org_admin')).token;
+      stale = (await apiSend<{ code: string }>(service.origin, then, 'POST', '/devices/activation-codes', { branch_id: zamalek, label: 'Yesterday', kind: 'kds' })).body;
+    } finally {
+      await clock({ frozen: false, now_ms: Date.now() });
+    }
+    await page.reload();
+    const later = codes.getByTestId('codes-table').locator('tr', { hasText: `${stale.code.slice(0, 4)} ${stale.code.slice(4)}` });
+    await poll(() => later.textContent()).toContain(en.codes.states.expired);
+    await context.close();
+  });
+
+  it('leaves the default 14-day window out of the address', async () => {
+    const { context, page } = await open('org_admin');
+    await page.goto(`${service.origin}/devices?view=clients&days=30`);
+    await poll(() => page.getByTestId('client-figures').textContent()).toContain(en.clients.figures.seen);
+    await page.locator('#vm-main').getByRole('button', { name: new RegExp(en.clients.lastDays.replace('{{count}}', '30')) }).click();
+    await page.getByRole('option', { name: en.clients.lastDays.replace('{{count}}', '14') }).click();
+    await page.waitForURL((u) => !u.searchParams.has('days'));
+    await screenshot(page, 'admin-clients-en');
+    expect(await seriousViolations(page)).toEqual([]);
+    await context.close();
+  });
+
+  it('takes the devices away from a cashier denied them at one branch', async () => {
+    const zamalek = await zamalekId();
+    const teller = (await api<{ id: string; email: string | null }[]>('org_admin', 'GET', '/users')).find((u) => u.email === 'teller@demo.velmora.local')!;
+    await api('org_admin', 'PUT', `/authz/users/${teller.id}/overrides`, { capability: 'till.open', effect: 'deny', branch_id: zamalek, reason: null, limits: null });
+    const token = (await apiLogin(service.origin, 'teller')).token;
+    expect((await apiSend(service.origin, token, 'GET', `/devices?branch_id=${zamalek}`)).status).toBe(403);
+    const { context, page } = await open('teller');
+    await page.goto(`${service.origin}/?branchId=${zamalek}`);
+    await page.getByTestId('sidebar').waitFor();
+    await poll(() => page.getByTestId('sidebar').locator('[data-nav-path="/devices"]').count()).toBe(0);
+    await api('org_admin', 'PUT', `/authz/users/${teller.id}/overrides`, { capability: 'till.open', effect: 'inherit', branch_id: zamalek, reason: null, limits: null });
+    await context.close();
+  });
+});

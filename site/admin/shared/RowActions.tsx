@@ -7,7 +7,14 @@ import { toasts } from '../../frame/api/toast';
 import { useConfirm } from '../../frame/layout/confirm';
 import { DropdownMenu } from '../../frame/ui/Menu';
 
-export function RowActions({ name, onEdit, onDelete, canEdit = true, canDelete = true }: { name: string; onEdit: () => void; onDelete: () => void; canEdit?: boolean; canDelete?: boolean }) {
+/** An action of a row besides Edit and Delete, listed before them. */
+export interface RowAction {
+  id: string;
+  label: string;
+  run: () => void;
+}
+
+export function RowActions({ name, onEdit, onDelete, canEdit = true, canDelete = true, more = [] }: { name: string; onEdit: () => void; onDelete: () => void; canEdit?: boolean; canDelete?: boolean; more?: readonly RowAction[] }) {
   const { t } = useTranslation();
   return (
     <DropdownMenu
@@ -15,10 +22,15 @@ export function RowActions({ name, onEdit, onDelete, canEdit = true, canDelete =
       triggerLabel={`${t('admin.common.actions')}: ${name}`}
       triggerClass="vm-btn vm-btn--ghost vm-btn--sm"
       items={[
+        ...more.map((a) => ({ id: a.id, label: a.label })),
         { id: 'edit', label: t('admin.common.edit'), disabled: !canEdit },
         { id: 'delete', label: t('admin.common.delete'), destructive: true, separated: true, disabled: !canDelete },
       ]}
-      onAction={(action) => (action === 'edit' ? onEdit() : onDelete())}
+      onAction={(action) => {
+        if (action === 'edit') onEdit();
+        else if (action === 'delete') onDelete();
+        else more.find((a) => a.id === action)?.run();
+      }}
     />
   );
 }
@@ -30,6 +42,8 @@ export interface DeleteAsked {
   send: () => Promise<unknown>;
   refresh: readonly string[];
   done: string;
+  /** The confirming button; "Delete" unless given. */
+  confirmLabel?: string;
 }
 
 /** Asks (destructively), deletes, refreshes and toasts; a refusal is toasted in the user's words. */
@@ -37,8 +51,8 @@ export function useDeleteRecord() {
   const { t } = useTranslation();
   const confirm = useConfirm();
   const refresh = useRefresh();
-  return async ({ title, description, send, refresh: prefixes, done }: DeleteAsked) => {
-    if (!(await confirm({ title, description, confirmLabel: t('admin.common.delete'), destructive: true }))) return;
+  return async ({ title, description, send, refresh: prefixes, done, confirmLabel }: DeleteAsked) => {
+    if (!(await confirm({ title, description, confirmLabel: confirmLabel ?? t('admin.common.delete'), destructive: true }))) return;
     try {
       await send();
       await refresh(prefixes);

@@ -11,7 +11,7 @@ import {
 } from '../../frame/api';
 import { toasts } from '../../frame/api/toast';
 import { units_of } from '../../frame/core';
-import type { BranchRecord } from '../../frame/layout/data';
+import { useBranches, type BranchRecord } from '../../frame/layout/data';
 import { ComboBox } from '../../frame/ui/ComboBox';
 import { Dialog } from '../../frame/ui/Dialog';
 import { Form, SubmitButton } from '../../frame/ui/form/Form';
@@ -53,14 +53,33 @@ function writesFor(orgId: string): IngredientWrites {
 
 export interface IngredientEditorProps {
   orgId: string;
-  /** The entry to edit, or null for a new one. */
+  /** The entry to edit; none (or null) for a new one. */
+  entry?: CatalogEntry | null;
+  /** Active branches, in list order: a new ingredient gets a reorder-level row for each. The
+   *  organisation's active branches when not given. */
+  branches?: readonly BranchRecord[];
+  /** Shown while true; each opening starts afresh. Screens that mount it only to show it may leave it out. */
+  open?: boolean;
+  onOpenChange: (open: boolean) => void;
+  /** The entry as saved (the dialog closes itself after). */
+  onSaved?: (entry: CatalogEntry) => void;
+}
+
+/** The ingredient editor as a dialog of its own: a screen, or a set-up step, opens it with `open`. */
+export function IngredientEditor({ open = true, branches, ...props }: IngredientEditorProps) {
+  const { branches: all } = useBranches(branches ? null : props.orgId);
+  if (!open) return null;
+  const shown = branches ?? all.filter((b) => b.is_active !== false);
+  return <EditorDialog {...props} entry={props.entry ?? null} branches={shown} onClose={() => props.onOpenChange(false)} />;
+}
+
+interface EditorDialogProps extends Omit<IngredientEditorProps, 'open' | 'branches' | 'entry'> {
   entry: CatalogEntry | null;
-  /** Active branches, in list order: a new ingredient gets a reorder-level row for each. */
   branches: readonly BranchRecord[];
   onClose: () => void;
 }
 
-export function IngredientEditor({ orgId, entry, branches, onClose }: IngredientEditorProps) {
+function EditorDialog({ orgId, entry, branches, onClose, onSaved }: EditorDialogProps) {
   const { t } = useTranslation();
   const lang = useUiLanguage();
   const unitLabel = useUnitLabel();
@@ -98,7 +117,7 @@ export function IngredientEditor({ orgId, entry, branches, onClose }: Ingredient
   const submit = async (v: EditorValues) => {
     setBusy(true);
     try {
-      await saveIngredient(
+      const saved = await saveIngredient(
         {
           existing: entry,
           newCategory: v.category === NEW_CATEGORY ? v.category_name.trim() : null,
@@ -121,6 +140,7 @@ export function IngredientEditor({ orgId, entry, branches, onClose }: Ingredient
       );
       await refresh();
       toasts.success(t('inventory.common.saved'));
+      onSaved?.(saved);
       onClose();
     } catch (error) {
       // Part of it may be written already: the lists show it, and the next Save carries on.

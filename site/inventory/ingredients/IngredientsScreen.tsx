@@ -144,7 +144,7 @@ export function IngredientsScreen() {
         />
       )}
       {wasting && branchId && <WasteDialog branchId={branchId} ingredientId={wasting} onClose={() => setWasting(null)} />}
-      {editing && <IngredientEditor orgId={orgId} entry={editing === 'new' ? null : editing} branches={active} onClose={() => setEditing(null)} />}
+      <IngredientEditor orgId={orgId} open={editing !== null} entry={editing === 'new' ? null : editing} branches={active} onOpenChange={(open) => !open && setEditing(null)} />
     </PageContainer>
   );
 }

@@ -1,4 +1,5 @@
 // The two ways a table pages through the service's rows.
+import { useState } from 'react';
 
 /** Numbered pages: the service answers one page and the total count. */
 export interface PagePaging {
@@ -28,4 +29,19 @@ export function pageCount(paging: PagePaging): number {
 export function pageRange(paging: PagePaging, shown: number): { first: number; last: number } {
   const first = shown === 0 ? 0 : (paging.page - 1) * paging.pageSize + 1;
   return { first, last: shown === 0 ? 0 : first + shown - 1 };
+}
+
+/**
+ * Numbered pages over rows already in hand, the page kept in the component: the rows of the
+ * current page and the table's paging. A page past the end (rows gone) falls back to the last.
+ */
+export function useClientPages<T>(rows: readonly T[] | undefined, pageSize: number): { rows: T[] | undefined; paging: PagePaging } {
+  const [page, setPage] = useState(1);
+  const total = rows?.length;
+  const last = total === undefined ? 1 : Math.max(1, Math.ceil(total / pageSize));
+  const shown = Math.min(page, last);
+  return {
+    rows: rows?.slice((shown - 1) * pageSize, shown * pageSize),
+    paging: { kind: 'pages', page: shown, pageSize, total, onPage: setPage },
+  };
 }
