@@ -81,7 +81,9 @@ TEST_F(AdminUsers, PinsAreUniqueWithinAShopAndKeptOnlyAsSlowHashes) {
     }
   sqlite3_finalize(st);
   sqlite3_close(db);
-  EXPECT_GE(pins, 6);
+  // At least the two made here (the demo's shift leads hold seeded ones too); this test may
+  // run alone, so it counts nothing another test made.
+  EXPECT_GE(pins, 2);
   EXPECT_EQ(shop->svc.log().find("505050"), std::string::npos);
 }
 
