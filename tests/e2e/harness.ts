@@ -125,10 +125,13 @@ export interface AxeViolation {
 }
 
 /**
- * The serious and critical accessibility violations axe finds on the page as it stands. The
+ * The serious and critical accessibility violations axe finds on the page once its overlays have
+ * settled. The
  * toast list is left out: a toast is the frame's, and it comes and goes while a screen is scanned.
  */
 export async function seriousViolations(page: Page): Promise<AxeViolation[]> {
+  // An overlay still fading in or out is measured at part opacity: scan once it has settled.
+  await page.waitForFunction(() => document.querySelectorAll('[data-entering], [data-exiting]').length === 0, undefined, { timeout: 10_000 });
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: readFileSync(join(repo, 'node_modules/axe-core/axe.min.js'), 'utf8') });
   const all = await page.evaluate(async () => {
     type Result = { violations: { id: string; impact: string; nodes: { target: string[] }[] }[] };
