@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "service_process.h"
+#include "demo_shop_suite.h"
 
 using namespace velmora::testing;
 
@@ -18,39 +18,9 @@ struct Answer {
   json body;
 };
 
-class PurchasingTest : public ::testing::Test {
+class PurchasingTest : public DemoShopSuite<PurchasingTest> {
  protected:
-  static void SetUpTestSuite() {
-    svc = new ServiceProcess();
-    owner = svc->login("owner@demo.velmora.local");
-    manager = svc->login("manager@demo.velmora.local");
-    teller = svc->login("teller@demo.velmora.local");
-    org = svc->get_json("/api/auth/me", svc->auth(owner))["org_id"];
-    for (auto& b : svc->get_json("/api/branches?include_warehouses=true", svc->auth(owner))) {
-      if (b["name"] == "Zamalek") zamalek = b["id"];
-      if (b["name"] == "Maadi") maadi = b["id"];
-      if (b["kind"] == "warehouse") warehouse = b["id"];
-    }
-    std::string op = svc->login("operator@demo.velmora.local");
-    auto res = svc->send("POST", "/api/orgs/provision", svc->auth(op),
-                         json{{"name", "Leaf & Co"},
-                              {"slug", "leaf-purchasing"},
-                              {"template", "restaurant"},
-                              {"currency_code", "EGP"},
-                              {"timezone", "Africa/Cairo"},
-                              {"tax_rate", 0.14},
-                              {"branch", {{"name", "Heliopolis"}}},
-                              {"owner", {{"name", "Rana"}, {"email", "rana@leaf.example"}, {"password", "leaf-pass-123"}}}}
-                             .dump());
-    ASSERT_EQ(res->status, 201) << res->body;
-    other_org = json::parse(res->body)["org"]["id"];
-    other = svc->login("rana@leaf.example", "leaf-pass-123");
-    other_branch = svc->get_json("/api/branches", svc->auth(other))[0]["id"];
-  }
-  static void TearDownTestSuite() {
-    delete svc;
-    svc = nullptr;
-  }
+  static void SetUpTestSuite() { start_shops("leaf-purchasing"); }
 
   static Answer call(const std::string& method, const std::string& path, const std::string& token = owner,
                      const json& body = nullptr, const std::optional<std::string>& branch = std::nullopt) {
@@ -95,8 +65,6 @@ class PurchasingTest : public ::testing::Test {
     }
   }
 
-  static inline ServiceProcess* svc = nullptr;
-  static inline std::string owner, manager, teller, other, org, other_org, zamalek, maadi, warehouse, other_branch;
 };
 
 TEST_F(PurchasingTest, TheDemoShopHasOrdersTransfersAndWasteInEveryState) {
